@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Template.h"
+
+namespace coil {
+
+class BrenmarPooledPrefab;
+class Json;
+struct GameData;
+
+// Makes an object of a level into a thing. The object already has its name and its place.
+using ThingBuilder = std::function<void(Object&)>;
+// Checks a thing's entry when the level file is read.
+using ThingReader = std::function<ThingBuilder(const Json& entry)>;
+
+// The data and templates that more than one corner of the game builds with. It lasts as long as the game.
+struct Content {
+    std::shared_ptr<GameData> gameData;
+
+    std::vector<Template<BrenmarPooledPrefab>> pooled;
+    // What a level file can place besides its pooled crowd, by the entry's "kind".
+    std::map<std::string, ThingReader, std::less<>> things;
+};
+
+// Reads and checks every data file. Throws an `Error` that names a bad one.
+void LoadContent(Content& content);
+
+}  // namespace coil

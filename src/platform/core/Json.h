@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Curve.h"
+
+namespace coil {
+
+// A JSON value. Reading a field that is missing or of the wrong kind throws an `Error` that says
+// where: "levels/Meadow.json: groups[2].count: expected a whole number".
+class Json {
+public:
+    // `source` names the text in errors. Comments are allowed.
+    static Json Parse(std::string_view text, std::string_view source);
+
+    bool Has(std::string_view key) const;
+    Json operator[](std::string_view key) const;
+    std::vector<std::string> Keys() const;
+    std::vector<Json> Items() const;
+    // The items of an array field that may be left out.
+    std::vector<Json> ItemsOf(std::string_view key) const;
+
+    // T is bool, int, float, std::string, Vec2, Vec3, Color ("3d8bff") or Curve ([[time, value], ...]).
+    template <class T>
+    T As() const;
+    template <class T>
+    T Get(std::string_view key) const {
+        return (*this)[key].template As<T>();
+    }
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        return Has(key) ? Get<T>(key) : fallback;
+    }
+
+    // Rejects this value for a reason of the reader's own.
+    [[noreturn]] void Fail(std::string_view reason) const;
+    // Rejects an object with any other field, which is most likely a slip of the keyboard.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    // Writing. Fields keep the order in which they were set.
+    static Json Record();
+    static Json List();
+    Json(bool value);
+    Json(int value);
+    Json(float value);
+    Json(std::string_view value);
+    Json(const std::string& value) : Json(std::string_view(value)) {}
+    Json(const char* value) : Json(std::string_view(value)) {}
+    Json& Set(std::string_view key, const Json& value);
+    Json& Append(const Json& value);
+    std::string Dump(bool indented = false) const;
+
+private:
+    struct Node;
+    explicit Json(std::shared_ptr<Node> node);
+
+    std::shared_ptr<Node> node;
+};
+
+}  // namespace coil

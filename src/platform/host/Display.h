@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Math.h"
+
+namespace coil {
+
+class Engine;
+
+// Where a game is drawn: a resizable window, or a picture in memory that needs no display.
+class Display {
+public:
+    enum class Kind { Window, Offscreen };
+
+    // Throws an `Error` when there is no display, or an asset that drawing needs is missing or malformed.
+    Display(Kind kind, Vec2 size);
+    ~Display();
+
+    // Runs and draws frames in real time, and passes on input, size, focus and pause, until the window is
+    // closed or the process is asked to end. Then it tells the game to quit.
+    void Play(Engine& engine);
+
+    // Draws the game as it is now, and returns how many draw calls that took.
+    int Draw();
+    // Draws, and saves the picture as a PNG file.
+    void Screenshot(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace coil

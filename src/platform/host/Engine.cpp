@@ -1,0 +1,44 @@
+#include "platform/host/Engine.h"
+
+namespace coil {
+
+Engine::Engine(EngineSetup setup)
+    : device(setup.device, setup.inEditor),
+      screen(setup.screenSize),
+      calendar(std::move(setup.calendar)),
+      random(setup.seed) {}
+
+Engine::~Engine() {
+    world.Clear();
+}
+
+void Engine::RunFrame(float seconds) {
+    const int physicsSteps = time.BeginFrame(seconds);
+
+    world.LoadRequestedScenes();
+    world.RunStarts();
+    if (Time::Frame() == 1) SetFocus(true);
+
+    for (int step = 0; step < physicsSteps; ++step) {
+        world.RunPhysicsSteps();
+    }
+
+    world.RunFrameSteps();
+    scheduler.ResumeDue();
+    world.RunLateSteps();
+    world.DestroyCondemned();
+}
+
+void Engine::SetFocus(bool focused) {
+    world.Broadcast([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::SetPaused(bool paused) {
+    world.Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::Quit() {
+    world.Broadcast([](Component& component) { component.OnQuit(); });
+}
+
+}  // namespace coil

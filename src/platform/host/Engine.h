@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Calendar.h"
+#include "platform/core/Device.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/World.h"
+
+namespace coil {
+
+// All that a game takes from outside. The same set-up and the same input give the same game.
+struct EngineSetup {
+    std::uint64_t seed = 1;
+    DeviceKind device = DeviceKind::Desktop;
+    bool inEditor = false;
+    Vec2 screenSize{540, 960};
+    Calendar::Clock calendar = Calendar::SystemClock;
+};
+
+// Owns the subsystems of one game and runs its frames. It needs no window: drawing only reads the scene.
+class Engine {
+public:
+    explicit Engine(EngineSetup setup);
+    ~Engine();
+
+    void RunFrame(float seconds);
+
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Tells the game that it is about to end. Destroying the engine without this is like a kill.
+    void Quit();
+
+private:
+    Device device;
+    Screen screen;
+    Time time;
+    Calendar calendar;
+    Random random;
+    Scheduler scheduler;
+    World world;
+};
+
+}  // namespace coil

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Object.h"
+
+namespace coil {
+
+class Button;
+
+// The root of an interface that covers the screen. It is scaled so that at least 540 x 960 units fit:
+// a tall phone gets more height, a tablet more width. Canvases are drawn from the lowest order up.
+// Layout and presses need no window.
+class Canvas : public Component {
+public:
+    static constexpr Vec2 kDesignSize{540, 960};
+
+    // In canvas units.
+    static Vec2 Size();
+    // The middle of an object's rectangle, in screen pixels.
+    static Vec2 ScreenPointOf(const Object& object);
+    // The objects that block the pointer at a screen point, topmost first.
+    static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
+    static bool IsBlockedAt(Vec2 screenPoint);
+    // Whether a tap on its middle would click it now.
+    static bool CanPress(const Button& button);
+
+    int order = 0;
+};
+
+// The root of images and texts that stand in the world, in the x and y of its object, and are read
+// looking along +z. Cameras that see its layer draw it.
+class WorldCanvas : public Component {
+public:
+    // The size of a canvas unit, before the object's scale.
+    float unit = 0.01f;
+    bool facesCamera = false;
+    // Drawn over the scenery instead of being hidden by it.
+    bool onTop = false;
+};
+
+}  // namespace coil
