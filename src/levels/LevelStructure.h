@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Object.h"
+
+namespace coil {
+
+class DeliverTrigger;
+class EnemyLevelSetup;
+class EnvironmentColor;
+class LevelEvent;
+class UpgradeTrigger;
+
+// The root of a level: its fixed points, its parts and its progress events.
+class LevelStructure : public Component {
+public:
+    void UpdateEnvironment();
+    // Fires the events whose share has been reached, if this is the level being played.
+    void CheckLevelEvent();
+    // From the entrance to the exit, in the world.
+    float Span() const;
+
+    void Start() override;
+
+    // The exit and the entrance.
+    Ref<Object> nextConnection;
+    Ref<Object> previousConnection;
+    Ref<Object> spawnPoint;
+    Ref<EnemyLevelSetup> enemyLevelSetup;
+    Ref<EnvironmentColor> environment;
+    // The index that it is played as and the name of its scene. The loader sets both before it starts.
+    int level = 0;
+    std::string scene;
+    std::vector<Ref<LevelEvent>> levelEvents;
+    // Found when it starts. A level may have neither.
+    Ref<DeliverTrigger> deliver;
+    Ref<UpgradeTrigger> upgrade;
+};
+
+}  // namespace coil
