@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/CallbackList.h"
+#include "platform/scene/Task.h"
+
+namespace coil {
+
+class UiWindow;
+
+// The spine of the game flow: it starts the publisher's SDK and switches screens on the game's events.
+// It lives under the same root object as every screen.
+class BrenmarController : public Component {
+public:
+    static inline Ref<BrenmarController> instance;
+
+    void Wake() override;
+
+    void OnHalvaneReady();
+    void StartGame();
+    void KillBoss();
+    void Victory();
+    // The game cannot be lost.
+    void Fail() {}
+    void LoadMenuWindow();
+    void LoadMetaWindow();
+
+    // One free level of every upgrade.
+    void LevelUp();
+    // A boss's best reward: two free levels, and then the way on.
+    Task LevelUpTwiceDelayed();
+
+    // Development cheats.
+    void Get200Money();
+    void KillBossControl() { LevelUpTwiceDelayed(); }
+
+    Ref<UiWindow> currentScreen;
+    std::vector<Ref<UiWindow>> allScreens;
+    CallbackList<UiWindow&> onScreenLoaded;
+    CallbackList<> onGameStarted;
+};
+
+}  // namespace coil

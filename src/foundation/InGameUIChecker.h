@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace coil {
+
+class UiWindow;
+
+// Keeps its object active exactly while the in-game screen is current.
+class InGameUIChecker : public Component {
+public:
+    void Start() override;
+
+    void CheckUI(Ref<UiWindow> screen);
+};
+
+}  // namespace coil

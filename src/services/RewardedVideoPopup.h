@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/UiPopup.h"
+
+namespace coil {
+
+// Stands in for a rewarded video inside the editor. Closing it counts as the video's close.
+class RewardedVideoPopup : public UiPopup {
+public:
+    static inline Ref<RewardedVideoPopup> instance;
+
+    void Wake() override { instance = this; }
+    void Close() override;
+
+    void Success();
+    void Fail() { Close(); }
+};
+
+}  // namespace coil
