@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+
+namespace coil {
+
+// Adds the tutorial to the first level as a root object, with its arrow, and draws a circle around each
+// group. Call it once the groups are in place and have their creatures. The second group's object is
+// hidden until its turn, and `wayOut` must go when the level is unloaded.
+void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object& wayOut);
+
+}  // namespace coil

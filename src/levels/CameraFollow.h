@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Curve.h"
+#include "platform/scene/SceneSingleton.h"
+#include "platform/scene/Task.h"
+#include "snake/StepOrder.h"
+
+namespace coil {
+
+// Keeps the camera behind and above the snake, further back the longer it is, and pans away to show things.
+class CameraFollow : public SceneSingleton<CameraFollow> {
+public:
+    static constexpr int kStepOrder = kRidersStep;
+
+    // Pans to the target, runs the action there, and pans back. A target is shown only once, and a pan
+    // asked for during another is dropped, with its action.
+    Task StartTutorial(Ref<Object> target, std::function<void()> action = {});
+
+    // For scenes to bind.
+    void Test();
+    void UnlockEvent();
+
+    void Wake() override;
+    void LateStep() override;
+
+    Vec3 offset{0, 15, -15};
+    float speed = 5;
+    float distancePerLevel = 3.5f;
+    // A pan is running.
+    bool tutorial = false;
+    Curve testCurve = Curve::EaseInOut();
+    std::vector<Ref<Object>> executedTutorials;
+
+private:
+    Vec3 ViewOf(Vec3 point, int lengthLevel) const;
+};
+
+}  // namespace coil
