@@ -12,6 +12,7 @@ namespace coil {
 
 class BrenmarPooledPrefab;
 class Json;
+class CustomizationsData;
 struct GameData;
 
 // Makes an object of a level into a thing. The object already has its name and its place.
@@ -22,6 +23,7 @@ using ThingReader = std::function<ThingBuilder(const Json& entry)>;
 // The data and templates that more than one corner of the game builds with. It lasts as long as the game.
 struct Content {
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<CustomizationsData> skins;
 
     std::vector<Template<BrenmarPooledPrefab>> pooled;
     // What a level file can place besides its pooled crowd, by the entry's "kind".
