@@ -18,6 +18,15 @@ public:
     Vec3 ScreenToWorld(Vec3 point) const;
     Ray ScreenRay(Vec2 point) const;
 
+    // From the world, taken relative to the camera's position, to clip space. Leaving the position out
+    // keeps the picture steady far from the origin.
+    Mat4 ViewProjection() const;
+    // Half the width and height of the view, one unit ahead.
+    Vec2 HalfView() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     bool isMain = false;
     int order = 0;
     LayerMask sees = LayerMask::All();

@@ -12,6 +12,7 @@ namespace coil {
 // A character whose limbs swing in the vertex shader, so that a whole crowd of it is one draw call.
 struct Figure {
     static constexpr size_t kMostLimbs = 8;
+    static constexpr size_t kMostClips = 12;
 
     struct Limb {
         // In the figure's space, like the pivot that it turns about.
@@ -47,7 +48,35 @@ public:
     std::string_view CurrentClip() const;
     // A figure that is not animating is still drawn, and holds its pose.
     void SetAnimating(bool value);
-    bool IsAnimating() const;
+    bool IsAnimating() const { return animating; }
+
+    // Where the figure is in its current clip and in the one that it is leaving.
+    struct Playback {
+        size_t clip, lastClip;
+        float progress, lastProgress;
+        // The current clip's share of the pose.
+        float weight;
+    };
+    Playback CurrentPlayback() const;
+    const std::shared_ptr<const Figure>& GetFigure() const { return figure; }
+
+    void OnEnabled() override { Roster<FigureRenderer>::Join(*this); }
+    void OnDisabled() override { Roster<FigureRenderer>::Leave(*this); }
+
+private:
+    // Seconds of animation so far. The pose follows from it, so a figure needs no step.
+    double Clock() const;
+    float ProgressIn(size_t index) const;
+
+    std::shared_ptr<const Figure> figure;
+    size_t clip = 0;
+    size_t lastClip = 0;
+    double fadeStart = 0;
+    float fadeSeconds = 0;
+    float headStart;
+    // While animating, how far the clock is behind the game's; otherwise, where it stopped.
+    double clockMark = 0;
+    bool animating = true;
 };
 
 }  // namespace coil

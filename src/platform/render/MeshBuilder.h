@@ -23,7 +23,7 @@ public:
     MeshBuilder& Cylinder(Vec3 from, Vec3 to, float radius);
     MeshBuilder& Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius = 0);
     MeshBuilder& Box(Vec3 center, Vec3 size, float rounding = 0);
-    // These lie level, around y.
+    // These lie level, around y. A torus's `thickness` is the radius of its tube.
     MeshBuilder& Torus(Vec3 center, float radius, float thickness);
     MeshBuilder& Disc(Vec3 center, float radius);
     // A profile of (radius, height) points from the bottom up, turned about y.
@@ -35,6 +35,28 @@ public:
     MeshBuilder& Append(const Mesh& other);
 
     MeshPtr Build();
+
+private:
+    // A circle of a round primitive. Like the point, the normal is (outward, along the axis).
+    struct Ring {
+        Vec2 point;
+        Vec2 normal;
+    };
+
+    static void AddArc(std::vector<Ring>& rings, Vec2 center, float radius, float from, float to, int steps);
+    MeshBuilder& Revolve(std::span<const Ring> rings, Vec3 base, Quat tilt = kNoRotation,
+                         Vec3 stretch = Vec3(1));
+    void AddBoxFace(Vec3 center, Vec3 half, float rounding, int axis, float side);
+    std::uint32_t VertexCount() const { return static_cast<std::uint32_t>(mesh.vertices.size()); }
+    void AddVertex(Vec3 position, Vec3 normal);
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+
+    Mesh mesh;
+    Color32 paint;
+    Pose place;
+    Vec3 placeScale{1};
+    int sides = 12;
 };
 
 }  // namespace coil

@@ -33,6 +33,17 @@ struct ParticleStyle {
     std::vector<Color> colors{kWhite};
 };
 
+// A particle as it is to be drawn.
+struct Particle {
+    Vec3 position;
+    // Its width.
+    float size;
+    Color32 color;
+    // In radians.
+    float spin;
+    ParticleStyle::Shape shape;
+};
+
 // Particles stay where they were emitted when the object moves on, and vanish when it is deactivated.
 // An effect costs nothing while it is not playing, or while nothing is drawn.
 class ParticleEffect : public Component {
@@ -48,8 +59,45 @@ public:
     // From `Play` until `Stop`, or until a burst's last particle has died.
     bool IsPlaying() const;
 
+    void OnEnabled() override;
+    void OnDisabled() override { Clear(); }
+
+    // Replaces `particles` with those that are in flight now, on the layers asked for.
+    static void Gather(LayerMask layers, std::vector<Particle>& particles);
+
     Color startColor = kWhite;
     bool playsWhenEnabled = false;
+
+private:
+    // Particles that set off together. Their whole flight follows from this, so none is ever stepped.
+    struct Emission {
+        Ref<ParticleEffect> effect;
+        int clearings;
+        double time;
+        Pose pose;
+        float scale;
+        Color color;
+        std::uint64_t seed;
+        int count;
+
+        bool IsOver() const;
+        void AddParticles(std::vector<Particle>& particles) const;
+    };
+
+    void Emit(int count, double time, Vec3 position);
+    void CatchUpStream();
+
+    static std::vector<Emission> emissions;
+
+    std::shared_ptr<const ParticleStyle> style;
+    double burstEnd = 0;
+    bool streaming = false;
+    // When and where the stream was last brought up to date, and when its next particle is due.
+    double streamedUntil = 0;
+    Vec3 streamedAt{};
+    double nextDue = 0;
+    int clearings = 0;
+    std::uint32_t emitted = 0;
 };
 
 }  // namespace coil

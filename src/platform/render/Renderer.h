@@ -3,6 +3,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Roster.h"
 
 namespace coil {
 
@@ -13,11 +14,17 @@ public:
     Material& OwnMaterial();
 
     MaterialPtr material;
+
+private:
+    MaterialPtr ownMaterial;
 };
 
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer(MeshPtr mesh, MaterialPtr material);
+
+    void OnEnabled() override { Roster<MeshRenderer>::Join(*this); }
+    void OnDisabled() override { Roster<MeshRenderer>::Leave(*this); }
 
     MeshPtr mesh;
 };
@@ -26,6 +33,9 @@ public:
 class BlobShadow : public Component {
 public:
     explicit BlobShadow(float radius) : radius(radius) {}
+
+    void OnEnabled() override { Roster<BlobShadow>::Join(*this); }
+    void OnDisabled() override { Roster<BlobShadow>::Leave(*this); }
 
     // Scales with the object's x.
     float radius;

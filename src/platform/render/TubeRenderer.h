@@ -10,6 +10,9 @@ namespace coil {
 // Where radii or colours are fewer than the points, the last one serves the rest.
 class TubeRenderer : public Renderer {
 public:
+    void OnEnabled() override { Roster<TubeRenderer>::Join(*this); }
+    void OnDisabled() override { Roster<TubeRenderer>::Leave(*this); }
+
     std::vector<Vec3> points;
     std::vector<float> radii;
     std::vector<Color32> colors;
