@@ -14,10 +14,12 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds) {
     const int physicsSteps = time.BeginFrame(seconds);
+    input.BeginFrame();
 
     world.LoadRequestedScenes();
     world.RunStarts();
     if (Time::Frame() == 1) SetFocus(true);
+    pointerRouter.Route();
 
     for (int step = 0; step < physicsSteps; ++step) {
         world.RunPhysicsSteps();
@@ -30,10 +32,12 @@ void Engine::RunFrame(float seconds) {
 }
 
 void Engine::SetFocus(bool focused) {
+    if (!focused) input.LetGo();
     world.Broadcast([focused](Component& component) { component.OnFocus(focused); });
 }
 
 void Engine::SetPaused(bool paused) {
+    if (paused) input.LetGo();
     world.Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 

@@ -7,8 +7,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace coil {
 
@@ -40,6 +42,8 @@ private:
     Time time;
     Calendar calendar;
     Random random;
+    Input input;
+    PointerRouter pointerRouter;
     Scheduler scheduler;
     World world;
 };

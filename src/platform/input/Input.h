@@ -1,7 +1,10 @@
 #pragma once
 
+#include <bitset>
+#include <optional>
 #include <span>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Current.h"
 #include "platform/core/Math.h"
@@ -31,6 +34,18 @@ struct WheelEvent {
 
 using InputEvent = std::variant<PointerEvent, KeyEvent, WheelEvent>;
 
+// A finger, or the mouse while its button is held, from the frame of its press to that of its release.
+struct Finger {
+    enum class Phase { Pressed, Held, Released, Cancelled };
+
+    bool IsDown() const { return phase == Phase::Pressed || phase == Phase::Held; }
+
+    int id;
+    Vec2 start;
+    Vec2 position;
+    Phase phase = Phase::Pressed;
+};
+
 // The pointer and the keys as they are in this frame. The pointer is the mouse or the first finger.
 // A press and its release never fall in the same frame, so a quick tap is seen as both.
 class Input : public Current<Input> {
@@ -49,6 +64,35 @@ public:
 
     // Queues an event for the next frame.
     static void Send(const InputEvent& event);
+
+    // Oldest first, with the mouse.
+    static std::span<const Finger> Fingers() { return Instance().fingers; }
+    // Positive away from the player.
+    static float WheelNotches() { return Instance().wheelNotches; }
+
+    void BeginFrame();
+    // Cancels every finger and key in the next frame: their releases will go to another window.
+    void LetGo();
+
+private:
+    using Keys = std::bitset<static_cast<size_t>(Key::Other) + 1>;
+
+    void AgeFingers();
+    // Each says false when the event has to wait for the next frame.
+    bool Apply(const PointerEvent& event);
+    bool Apply(const KeyEvent& event);
+    bool Apply(const WheelEvent& event);
+    const Finger* Pointer() const;
+
+    std::vector<InputEvent> queue;
+    std::vector<Finger> fingers;
+    std::vector<Vec2> touches;
+    std::optional<int> pointerId;
+    Vec2 pointerPosition{};
+    Keys heldKeys;
+    Keys changedKeys;
+    float wheelNotches = 0;
+    bool lettingGo = false;
 };
 
 }  // namespace coil

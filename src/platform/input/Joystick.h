@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 
 namespace coil {
@@ -22,6 +26,26 @@ public:
     Ref<Object> knob;
     // The drag that gives a full deflection, in canvas units. The base trails a finger that goes further.
     float reach = 56;
+
+    // Once a frame, with the finger that no control has taken, if there is one.
+    static void Steer(const Finger* finger);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    static constexpr size_t kSteeringKeys = 8;
+
+    Vec2 ReadKeys();
+    Vec2 ReadDrag(const Finger* finger);
+    void Show(Vec2 knobPoint);
+    void Release();
+
+    Vec2 axes{};
+    std::optional<int> steeringFinger;
+    // In canvas units.
+    Vec2 centre{};
+    std::array<bool, kSteeringKeys> mutedKeys{};
 };
 
 }  // namespace coil

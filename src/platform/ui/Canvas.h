@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -17,13 +18,23 @@ public:
 
     // In canvas units.
     static Vec2 Size();
+    static float PixelsPerUnit();
     // The middle of an object's rectangle, in screen pixels.
     static Vec2 ScreenPointOf(const Object& object);
+    // Moves an object so that the middle of its rectangle lies at a screen point.
+    static void MoveToScreenPoint(Object& object, Vec2 screenPoint);
     // The objects that block the pointer at a screen point, topmost first.
     static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
+    static Ref<Object> TopObjectAt(Vec2 screenPoint);
     static bool IsBlockedAt(Vec2 screenPoint);
     // Whether a tap on its middle would click it now.
     static bool CanPress(const Button& button);
+
+    // The running canvases, from the bottom up.
+    static std::span<Canvas* const> InOrder();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     int order = 0;
 };
@@ -32,6 +43,9 @@ public:
 // looking along +z. Cameras that see its layer draw it.
 class WorldCanvas : public Component {
 public:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     // The size of a canvas unit, before the object's scale.
     float unit = 0.01f;
     bool facesCamera = false;

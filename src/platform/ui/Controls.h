@@ -13,6 +13,15 @@ public:
     CallbackList<> onClick;
     // One that is not still blocks the pointer.
     bool interactable = true;
+
+    void SetHeld(bool value);
+    // The factor by which it is drawn smaller or, as it springs back, bigger.
+    float Squash() const;
+
+private:
+    bool held = false;
+    double changeTime = 0;
+    float squashAtChange = 1;
 };
 
 // Shows a value from 0 to 1 as the fill of an image.
@@ -21,7 +30,12 @@ public:
     float Value() const;
     void SetValue(float value);
 
+    void Start() override;
+
     Ref<Image> fill;
+
+private:
+    float value = 0;
 };
 
 // Clips its children to its `Rect`, and lets a drag or the mouse wheel move `content`, a child whose
@@ -32,7 +46,24 @@ public:
     float VerticalPosition() const;
     void SetVerticalPosition(float value);
 
+    // Once a frame while a finger holds the content; `distance` is in canvas units, upward.
+    void Drag(float distance);
+    void Roll(float wheelNotches);
+    bool IsGliding() const;
+
+    void FrameStep() override;
+    void OnDisabled() override;
+
     Ref<Object> content;
+
+private:
+    // How far the content has moved up, and how far it can.
+    float Offset() const;
+    void SetOffset(float offset);
+    float Range() const;
+
+    float velocity = 0;
+    bool dragged = false;
 };
 
 }  // namespace coil

@@ -21,6 +21,27 @@ public:
     float seconds = 1;
     // In the object's scales.
     float rise = 1;
+
+    void Start() override;
+    void FrameStep() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    bool Absorbs(const FloatingNumber& newcomer) const;
+    void Absorb(const FloatingNumber& newcomer);
+    Vec3 Origin() const;
+    void Animate();
+
+    int number = 0;
+    int absorbed = 0;
+    bool floating = false;
+    float age = 0;
+    // Since it appeared or last grew.
+    float sincePop = 0;
+    float risen = 0;
+    Vec3 restScale{1};
+    float worldScale = 1;
 };
 
 }  // namespace coil

@@ -29,7 +29,8 @@ public:
     bool blocksPointer = false;
 };
 
-// Latin and Chinese text, centred on y. It wraps if it may, and shrinks as needed to fit its rectangle.
+// Latin and Chinese text, centred on y. It wraps if it may, and shrinks as needed to fit its own `Rect`.
+// Without one, or along a side of size 0, it has all the room it wants.
 class Text : public Component {
 public:
     enum class Align { Left, Center, Right };
