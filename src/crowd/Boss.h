@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+namespace coil {
+
+class RigidBody;
+class Snake;
+
+// The foe of a boss level. It is not eaten but hit, and every hit is a step toward the level's goal.
+class Boss : public Component {
+public:
+    void Start() override;
+
+    // One hit by a loop.
+    virtual void Damage() {}
+    // How many hits it takes.
+    virtual int GetForceGoal() const = 0;
+
+    float currentSpeed = 3;
+
+protected:
+    static void CountHit();
+    void FindOwnBody();
+    float SnakeHeadScale() const { return snakeHeadTransform->LocalScale().x; }
+    float GroundSpeed() const;
+
+    Ref<Object> snakeHeadTransform;
+    Ref<Snake> snakeHead;
+    Ref<RigidBody> _rigidbody;
+    Ref<Collider> _collider;
+};
+
+}  // namespace coil

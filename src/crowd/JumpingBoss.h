@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "crowd/Boss.h"
+#include "platform/core/Curve.h"
+#include "platform/scene/Task.h"
+
+namespace coil {
+
+class Animator;
+class ParticleEffect;
+class SnowmanPart;
+
+// A tall stack that shies away from the snake. Each hit knocks off a part and sends it leaping to the
+// farthest of its targets.
+class JumpingBoss : public Boss {
+public:
+    void Wake() override;
+    void PhysicsStep() override;
+
+    void Damage() override;
+    int GetForceGoal() const override { return static_cast<int>(enemyParts.size()); }
+
+    virtual void Stop();
+    void Run();
+    Task Jump();
+    Task AnimateJump(Ref<Object> other, Vec3 finalPosition, float height, float duration);
+    // Stacks the parts, when the boss is being built.
+    void FixPositions();
+
+    Ref<Animator> animator;
+    // False while it is in the air.
+    bool canEat = true;
+    // Bottom first.
+    std::vector<Ref<SnowmanPart>> enemyParts;
+    // Where it can land; at least one.
+    std::vector<Ref<Object>> positions;
+    Curve jumpCurve;
+    // The height of a leap, in snake heads.
+    float yDistance = 0;
+    // The speed of a leap, in the level's units.
+    float speed = 1;
+    Ref<ParticleEffect> ps;
+
+private:
+    void ShedPart();
+    Vec3 FarthestTarget() const;
+};
+
+}  // namespace coil

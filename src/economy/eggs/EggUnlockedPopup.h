@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/UiPopup.h"
+
+namespace coil {
+
+// Tells the player what the first egg is good for.
+class EggUnlockedPopup : public UiPopup {
+public:
+    static inline Ref<EggUnlockedPopup> instance;
+
+    void Wake() override { instance = this; }
+
+    // The way to the board is the in-game screen's button, so this one leads nowhere.
+    void OpenMeta() {}
+};
+
+}  // namespace coil
