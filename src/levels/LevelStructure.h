@@ -21,6 +21,9 @@ public:
     void CheckLevelEvent();
     // From the entrance to the exit, in the world.
     float Span() const;
+    // Puts the entrance, the exit and the spawn point at the height that the head travels at. The head and
+    // the level grow at different rates, so no fixed height would do.
+    void LiftPointsTo(float height);
 
     void Start() override;
 

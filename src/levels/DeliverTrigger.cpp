@@ -1,0 +1,31 @@
+#include "levels/DeliverTrigger.h"
+
+#include "levels/MoneyMachine.h"
+#include "platform/services/Services.h"
+#include "snake/Snake.h"
+#include "snake/SnakeSize.h"
+
+namespace coil {
+
+// A belly of any size empties in about the same time.
+constexpr float kUnloadSeconds = 2;
+
+void DeliverTrigger::Start() {
+    snake = Snake::Require();
+}
+
+void DeliverTrigger::OnContactBegins(Collider&) {
+    const int bones = snake->snakeBelly->BoneCount();
+    if (bones == 0) return;
+    delay = kUnloadSeconds / static_cast<float>(bones);
+    UnblockUnlessUpgrading();
+    Services::GetCrashReporter().Log("Money Trigger");
+}
+
+void DeliverTrigger::OnContactLasts(Collider& other) {
+    if (!HeldFor(delay, other)) return;
+    snake->DeliverBone(deliveryPosition, moneyMachine);
+    counter = 0;
+}
+
+}  // namespace coil

@@ -1,0 +1,43 @@
+#include "levels/MoneyMachine.h"
+
+#include "foundation/BrenmarPooledPrefab.h"
+#include "foundation/PoolManager.h"
+#include "levels/Money.h"
+#include "platform/core/Time.h"
+#include "snake/Item.h"
+
+namespace coil {
+
+constexpr float kLandingDistance = 0.1f;
+
+void MoneyMachine::CreateMoney(Item& item) {
+    MoneyPile& pile = GetMoneyPosition();
+    const BrenmarPooledPrefab& bill = PoolManager::Require().CreateObjectFromPool(
+        *moneyPrefab->pooledPrefab, initialPosition->Position(), initialPosition->Rotation(),
+        moneyPrefab->Owner().LocalScale() * RootScale());
+    Money& money = *bill.Owner().Get<Money>();
+    money.pile = pile;
+    money.value = item.value;
+    ++pile.pileCount;
+    MoveMoney(money, pile);
+    onMoneyCreated.Raise();
+}
+
+MoneyPile& MoneyMachine::GetMoneyPosition() const {
+    if (moneyPile.empty()) throw Error("{} has no piles", Owner().Name());
+    return **std::ranges::min_element(moneyPile, {}, [](const auto& pile) { return pile->pileCount; });
+}
+
+Routine MoneyMachine::MoveMoney(Ref<Money> money, Ref<MoneyPile> pile) {
+    const Vec3 target = pile->GetMoneyPosition();
+    money->canCollect = false;
+    while (Distance(money->Owner().Position(), target) > kLandingDistance) {
+        Object& bill = money->Owner();
+        bill.SetPosition(MoveTowards(bill.Position(), target, Time::Delta() * speed * RootScale()));
+        co_await NextFrame();
+    }
+    money->Owner().SetPose({target, pile->Owner().Rotation()});
+    money->canCollect = true;
+}
+
+}  // namespace coil
