@@ -6,7 +6,9 @@ Engine::Engine(EngineSetup setup)
     : device(setup.device, setup.inEditor),
       screen(setup.screenSize),
       calendar(std::move(setup.calendar)),
-      random(setup.seed) {}
+      random(setup.seed),
+      prefs(std::move(setup.store)),
+      services(std::move(setup.services)) {}
 
 Engine::~Engine() {
     world.Clear();
@@ -18,6 +20,7 @@ void Engine::RunFrame(float seconds) {
 
     world.LoadRequestedScenes();
     world.RunStarts();
+    services.Update();
     if (Time::Frame() == 1) SetFocus(true);
     pointerRouter.Route();
 
@@ -29,6 +32,7 @@ void Engine::RunFrame(float seconds) {
     scheduler.ResumeDue();
     world.RunLateSteps();
     world.DestroyCondemned();
+    prefs.Commit();
 }
 
 void Engine::SetFocus(bool focused) {
@@ -39,10 +43,12 @@ void Engine::SetFocus(bool focused) {
 void Engine::SetPaused(bool paused) {
     if (paused) input.LetGo();
     world.Broadcast([paused](Component& component) { component.OnPause(paused); });
+    if (paused) prefs.SaveNow();
 }
 
 void Engine::Quit() {
     world.Broadcast([](Component& component) { component.OnQuit(); });
+    prefs.SaveNow();
 }
 
 }  // namespace coil

@@ -6,10 +6,13 @@
 #include "platform/core/Device.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/core/ThreadPool.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
+#include "platform/services/local/LocalServices.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace coil {
@@ -21,6 +24,8 @@ struct EngineSetup {
     bool inEditor = false;
     Vec2 screenSize{540, 960};
     Calendar::Clock calendar = Calendar::SystemClock;
+    std::shared_ptr<PrefStore> store = std::make_shared<MemoryStore>();
+    ServiceSet services = LocalServices();
 };
 
 // Owns the subsystems of one game and runs its frames. It needs no window: drawing only reads the scene.
@@ -42,6 +47,10 @@ private:
     Time time;
     Calendar calendar;
     Random random;
+    Prefs prefs;
+    Services services;
+    // Its jobs use the services, so it ends before them.
+    ThreadPool threadPool;
     Input input;
     PointerRouter pointerRouter;
     Scheduler scheduler;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Current.h"
+#include "platform/storage/PrefStore.h"
 
 namespace coil {
 
@@ -11,6 +14,8 @@ namespace coil {
 // committed at its end. A value of the wrong type reads as the fallback.
 class Prefs : public Current<Prefs> {
 public:
+    explicit Prefs(std::shared_ptr<PrefStore> store);
+
     static bool Has(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
@@ -22,7 +27,26 @@ public:
     static void DeleteAll();
 
     // Makes this frame's commit survive a power cut too.
-    static void Save();
+    static void Save() { Instance().flushDue = true; }
+
+    // Ends a frame. A write that fails is reported, and tried again a little later.
+    void Commit();
+    // Commits and flushes at once, for a pause or a quit.
+    void SaveNow();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    template <class T, class Given>
+    void Set(std::string_view key, Given value);
+
+    std::shared_ptr<PrefStore> store;
+    PrefStore::Table table;
+    std::vector<const PrefStore::Table::value_type*> changes;
+    bool wipeDue = false;
+    bool flushDue = false;
+    bool failing = false;
+    int framesUntilRetry = 0;
 };
 
 }  // namespace coil

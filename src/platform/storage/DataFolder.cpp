@@ -1,0 +1,44 @@
+#include "platform/storage/DataFolder.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/core/Error.h"
+
+namespace coil {
+namespace {
+
+std::filesystem::path UsualPlace() {
+    const std::unique_ptr<char, decltype(&SDL_free)> place(SDL_GetPrefPath("", "Coil"), SDL_free);
+    if (!place) throw Error("There is no folder to save in; name one with --data-dir");
+    return place.get();
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path wanted)
+    : path(wanted.empty() ? UsualPlace() : absolute(wanted)) {
+    std::error_code ignored;
+    create_directories(path, ignored);
+    lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0)
+        throw Error("The data folder {} cannot be written: {}", path.string(), std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        close(lock);
+        throw Error("Another game is already running on the data folder {}", path.string());
+    }
+    // A limit on file sizes should fail a write, like a full disk, and not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+DataFolder::~DataFolder() {
+    close(lock);
+}
+
+}  // namespace coil

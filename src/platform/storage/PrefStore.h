@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace coil {
+
+// Where saved values are kept between games.
+class PrefStore {
+public:
+    // Empty for something that the game did not write and cannot read.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+    using Table = std::map<std::string, Value, std::less<>>;
+    using Changes = std::span<const Table::value_type* const>;
+
+    virtual ~PrefStore() = default;
+
+    virtual Table Load() = 0;
+    // Writes all of it or, throwing an `Error`, none.
+    virtual void Commit(bool wipeFirst, Changes changes) = 0;
+    // Makes what has been committed survive a power cut.
+    virtual void Flush() = 0;
+};
+
+// A store that lasts as long as the program.
+class MemoryStore : public PrefStore {
+public:
+    Table Load() override { return table; }
+    void Commit(bool wipeFirst, Changes changes) override {
+        if (wipeFirst) table.clear();
+        for (const auto* change : changes) table[change->first] = change->second;
+    }
+    void Flush() override {}
+
+    Table table;
+};
+
+}  // namespace coil

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/storage/PrefStore.h"
+
+namespace coil {
+
+// The store on disk: save.db in a folder. A damaged file is set aside, and the game goes on from the
+// copy made at the last good start.
+class SaveFile : public PrefStore {
+public:
+    // Throws an `Error` when the file can be neither read nor made.
+    explicit SaveFile(const std::filesystem::path& folder);
+    ~SaveFile() override;
+
+    Table Load() override;
+    void Commit(bool wipeFirst, Changes changes) override;
+    void Flush() override;
+
+private:
+    class Database;
+
+    bool OpenIfSound();
+    void SetAside() const;
+    void BackUp();
+
+    std::filesystem::path file;
+    std::filesystem::path backup;
+    std::unique_ptr<Database> database;
+};
+
+}  // namespace coil
