@@ -13,6 +13,9 @@ class UiWindow;
 // It lives under the same root object as every screen.
 class BrenmarController : public Component {
 public:
+    // The pause between the steps of a boss's reward, in seconds.
+    static constexpr float kRewardBeat = 0.2f;
+
     static inline Ref<BrenmarController> instance;
 
     void Wake() override;
@@ -30,6 +33,7 @@ public:
     void LevelUp();
     // A boss's best reward: two free levels, and then the way on.
     Task LevelUpTwiceDelayed();
+    void RevealNextLevel();
 
     // Development cheats.
     void Get200Money();
