@@ -4,6 +4,7 @@
 
 namespace coil {
 
+class EnemyLevelSetup;
 class RigidBody;
 class Snake;
 
@@ -20,8 +21,9 @@ public:
     float currentSpeed = 3;
 
 protected:
-    static void CountHit();
+    static EnemyLevelSetup& CurrentSetup();
     void FindOwnBody();
+    void StandOnGround();
     float SnakeHeadScale() const { return snakeHeadTransform->LocalScale().x; }
     float GroundSpeed() const;
 

@@ -24,6 +24,8 @@ public:
     void Die();
     // Makes a pooled creature as good as new.
     void Reset();
+    // Seconds until the next bite counts.
+    float eatingDamageCooldown() const;
 
     // The death effect, which outlives the creature.
     Ref<ParticleEffect> fx;
@@ -54,7 +56,7 @@ private:
     int startMoney = 0;
     bool spent = false;
     // A point in game time rather than a countdown, so that a crowd needs no step of its own.
-    double eatingDamageCooldown = 0;
+    double nextBiteTime = 0;
 };
 
 }  // namespace coil

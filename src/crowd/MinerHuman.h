@@ -40,7 +40,7 @@ public:
     // The trail on the surface, in the colours of the turf and of the soil.
     Ref<ParticleEffect> particle;
     Ref<ParticleEffect> particle2;
-    std::shared_ptr<EnvironmentColorConfigData> colorData;
+    std::shared_ptr<const EnvironmentColorConfigData> colorData;
 
 private:
     Routine EnemyLoop();

@@ -30,7 +30,7 @@ public:
     std::shared_ptr<MinerConfig> minerConfigData;
     int nextMiner = 0;
     Template<Eatable> minerPrefab;
-    std::shared_ptr<ExtraCashData> extraCashData;
+    std::shared_ptr<const ExtraCashData> extraCashData;
     // Whether it may spawn.
     bool enabled = true;
 

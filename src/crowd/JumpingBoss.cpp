@@ -1,0 +1,104 @@
+#include "crowd/JumpingBoss.h"
+
+#include "crowd/Motion.h"
+#include "crowd/SnowmanPart.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/VectorExtensions.h"
+#include "foundation/VibrationManager.h"
+#include "levels/EnemyLevelSetup.h"
+#include "platform/core/Time.h"
+#include "platform/physics/RigidBody.h"
+
+namespace coil {
+namespace {
+
+constexpr float kRangeInHeads = 10;
+// It cannot be hit for this many times the length of its flight.
+constexpr float kSafeTimeFactor = 1.1f;
+constexpr float kLowestPartHeight = 0.5f;
+
+}  // namespace
+
+void JumpingBoss::Wake() {
+    SnowmanPart::Link(enemyParts, Owner());
+    if (!enemyParts.empty()) enemyParts.front()->SitOn(Owner());
+}
+
+void JumpingBoss::FixPositions() {
+    float height = kLowestPartHeight;
+    for (const Ref<SnowmanPart> part : enemyParts) {
+        part->Owner().SetLocalPosition(kUp * height);
+        height += part->Owner().LocalScale().x * SnowmanPart::kSpacing;
+    }
+}
+
+void JumpingBoss::PhysicsStep() {
+    animator->Set("Velocity", GroundSpeed());
+    animator->Set("AnimationSpeed", currentSpeed);
+    const float gap = Distance(snakeHeadTransform->Position(), Owner().Position());
+    canEat&& gap < SnakeHeadScale() * kRangeInHeads ? Run() : Stop();
+}
+
+void JumpingBoss::Run() {
+    StandOnGround();
+    TurnToward(Owner(), Owner().Position() - snakeHeadTransform->Position(), Time::FixedStep());
+    DriveForward(*_rigidbody, currentSpeed);
+}
+
+void JumpingBoss::Stop() {
+    Halt(*_rigidbody);
+}
+
+void JumpingBoss::Damage() {
+    if (!canEat) return;
+    CurrentSetup().IncreaseAte();
+    if (enemyParts.empty()) {
+        Log::Info("Killed Boss");
+        CurrentSetup().onLevelComplete.Raise();
+    } else {
+        ShedPart();
+        Jump();
+    }
+    VibrationManager::Instance().MediumVibration();
+}
+
+void JumpingBoss::ShedPart() {
+    Object& lowest = enemyParts.front()->Owner();
+    PlayAtPosition(*ps, lowest.Position());
+    lowest.Destroy();
+    enemyParts.erase(enemyParts.begin());
+    if (!enemyParts.empty()) enemyParts.front()->SitOn(Owner());
+}
+
+Task JumpingBoss::Jump() {
+    if (!canEat) co_return;
+    canEat = false;
+    const Vec3 target = FarthestTarget();
+    const float duration =
+        Length(IgnoreY(target - Owner().Position())) / (speed * Owner().Root().LocalScale().x);
+    AnimateJump(Owner(), target, yDistance * SnakeHeadScale(), duration);
+    co_await RealSeconds(duration * kSafeTimeFactor);
+    canEat = true;
+}
+
+// Of two that are equally far, the later.
+Vec3 JumpingBoss::FarthestTarget() const {
+    const Vec3 here = Owner().Position();
+    Vec3 farthest = here;
+    for (const Ref<Object> target : positions) {
+        if (Distance(here, target->Position()) >= Distance(here, farthest)) farthest = target->Position();
+    }
+    return farthest;
+}
+
+Task JumpingBoss::AnimateJump(Ref<Object> other, Vec3 finalPosition, float height, float duration) {
+    Leap leap(other->Position(), finalPosition, height, duration);
+    while (!leap.IsOver()) {
+        other->SetPosition(leap.Advance(jumpCurve));
+        _rigidbody->SetVelocity({});
+        co_await NextFrame();
+    }
+    other->SetPosition(leap.Landing());
+}
+
+}  // namespace coil
