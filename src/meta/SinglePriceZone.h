@@ -9,9 +9,10 @@
 
 namespace coil {
 
-class CustomizationData;
+
 class Image;
 class Text;
+struct CustomizationData;
 
 // Empty for every prize but a skin.
 using PrizeSkin = std::shared_ptr<CustomizationData>;

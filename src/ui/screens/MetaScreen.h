@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/UiWindow.h"
+
+namespace coil {
+
+class Text;
+struct RewardPlacement;
+
+// The screen over the egg board.
+class MetaScreen : public UiWindow {
+public:
+    static inline Ref<MetaScreen> instance;
+
+    void Wake() override { instance = this; }
+    void Show() override;
+
+    void Close();
+    void SpawnEgg();
+    void TryGetFreeEggs();
+    void Callback(const RewardPlacement& obj);
+    void NewEggUnlocked();
+
+    // The eggs that one video gives, and the label that says so.
+    int freeEggQuantity = 0;
+    Ref<Text> eggQuantity;
+    // Celebrates a new kind of egg.
+    Ref<Tween> tween;
+};
+
+}  // namespace coil
