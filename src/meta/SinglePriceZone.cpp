@@ -1,5 +1,7 @@
 #include "meta/SinglePriceZone.h"
 
+#include <fmt/format.h>
+
 #include "economy/skins/CustomizationsData.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Graphics.h"
