@@ -1,5 +1,7 @@
 #include "platform/host/Engine.h"
 
+#include "platform/physics/Collider2D.h"
+
 namespace coil {
 
 Engine::Engine(EngineSetup setup)
@@ -11,6 +13,7 @@ Engine::Engine(EngineSetup setup)
       services(std::move(setup.services)) {}
 
 Engine::~Engine() {
+    physics.ForgetContacts();
     world.Clear();
 }
 
@@ -26,12 +29,15 @@ void Engine::RunFrame(float seconds) {
 
     for (int step = 0; step < physicsSteps; ++step) {
         world.RunPhysicsSteps();
+        physics.Step(Time::FixedStep());
     }
 
     world.RunFrameSteps();
+    Collider2D::FindContacts();
     scheduler.ResumeDue();
     world.RunLateSteps();
     world.DestroyCondemned();
+    physics.ShowBetweenSteps(Time::StepFraction());
     prefs.Commit();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/ThreadPool.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/services/local/LocalServices.h"
@@ -54,6 +55,7 @@ private:
     Input input;
     PointerRouter pointerRouter;
     Scheduler scheduler;
+    Physics physics;
     World world;
 };
 

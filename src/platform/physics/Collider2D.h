@@ -11,8 +11,21 @@ namespace coil {
 // resumed waits, so the next frame step knows where the last one left things.
 class Collider2D : public Component {
 public:
+    // The engine calls this once a frame.
+    static void FindContacts();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     std::vector<Vec2> outline;
     bool sensing = false;
+
+private:
+    void Place();
+    bool Overlaps(const Collider2D& other) const;
+
+    std::vector<Vec2> placed;
+    std::vector<Ref<Collider2D>> touching;
 };
 
 }  // namespace coil
