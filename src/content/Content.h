@@ -14,6 +14,7 @@ class BrenmarPooledPrefab;
 class Json;
 class CustomizationsData;
 struct GameData;
+struct StickmanColorConfigData;
 
 // Makes an object of a level into a thing. The object already has its name and its place.
 using ThingBuilder = std::function<void(Object&)>;
@@ -23,6 +24,7 @@ using ThingReader = std::function<ThingBuilder(const Json& entry)>;
 // The data and templates that more than one corner of the game builds with. It lasts as long as the game.
 struct Content {
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<StickmanColorConfigData> stickmanColors;
     std::shared_ptr<CustomizationsData> skins;
 
     std::vector<Template<BrenmarPooledPrefab>> pooled;

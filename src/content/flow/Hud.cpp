@@ -1,0 +1,147 @@
+#include "content/MainScene.h"
+#include "content/flow/Flow.h"
+#include "content/kit/Kit.h"
+#include "economy/skins/SkinsManager.h"
+#include "levels/LevelEvent.h"
+#include "meta/MetaGameCountFeedback.h"
+#include "platform/input/Joystick.h"
+#include "snake/SnakeFeverWidget.h"
+#include "ui/hud/BoneWidget.h"
+#include "ui/hud/LevelEventWidget.h"
+#include "ui/hud/ProgressBarWidget.h"
+#include "ui/screens/InGameScreen.h"
+
+namespace coil {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kSideButton{70, 70};
+
+void AddJoystick(Object& rig) {
+    Joystick& joystick = rig.Add<Joystick>();
+    joystick.base = Panel(rig, {.size = Vec2(joystick.reach * 2 + 12)}, kWhite.WithAlpha(0.28f)).Owner();
+    joystick.knob = Panel(rig, {.size = {56, 56}}, kWhite.WithAlpha(0.9f)).Owner();
+}
+
+void AddBoneCounter(Object& hud) {
+    Text& label = Pill(hud, "Bones", {"bone"}, {{-258, -48}, {160, 46}, anchor::kTopRight});
+    Object& pill = *label.Owner().Parent();
+    BoneWidget& widget = pill.Add<BoneWidget>();
+    widget.maxColor = theme::kFullBelly;
+    widget.boneLabel = label;
+    widget.scaleAnimation = Pulse(pill);
+}
+
+// A white-rimmed disc at one end of the progress bar.
+Object& AddMilestone(Object& bar, float side, Color color) {
+    Object& disc = Panel(bar, {{side * (LevelEventWidget::kBarWidth / 2 + 18), 0}, {50, 50}}, kWhite).Owner();
+    Panel(disc, {.size = {43, 43}}, color);
+    return disc;
+}
+
+LevelEventWidget& AddEventMarker(Object& bar) {
+    Object& marker = Node(bar, "EventMarker", {{0, -42}, {34, 34}, anchor::kLeft});
+    LevelEventWidget& widget = marker.Add<LevelEventWidget>();
+    widget.arrow = Icon(marker, {"pin"}, {{0, 19}, {18, 14}});
+    widget.bg = Panel(marker, {.size = {34, 34}}, kWhite);
+    widget.iconOff = Icon(marker, {}, {.size = {21, 21}}, theme::kMuted);
+    widget.iconOn = Icon(marker, {}, {.size = {21, 21}});
+    widget.activeColor = widget.activeColor2 = theme::kBuy;
+    widget.inactiveColor = widget.inactiveColor2 = kWhite;
+    marker.SetActive(false);
+    return widget;
+}
+
+ProgressBarWidget& AddProgressBar(Object& hud) {
+    constexpr float kWidth = LevelEventWidget::kBarWidth;
+    Object& bar = Node(hud, "Progress", {{0, -112}, {kWidth, 28}, anchor::kTop});
+    bar.Add<LevelProgressionWidget>();
+    ProgressBarWidget& widget = bar.Add<ProgressBarWidget>();
+    Panel(bar, {.size = {kWidth + 24, 28}}, theme::kSmoke);
+    widget.levelProgress = Panel(bar, {.size = {kWidth + 4, 20}}, theme::kCoin);
+    widget.levelProgress->fillAmount = 0;
+    for (size_t i = 0; i < LevelEvent::kMostPerLevel; ++i)
+        widget.levelEventWidgets.emplace_back(AddEventMarker(bar));
+
+    widget.PreviousLevelWidget = AddMilestone(bar, -1, theme::kSnake);
+    widget.levelText = Label(*widget.PreviousLevelWidget, "", {.size = {38, 38}});
+    widget.LevelWidget = AddMilestone(bar, 1, theme::kMuted);
+    widget.nextLevelText = Label(*widget.LevelWidget, "", {.size = {38, 38}});
+    widget.BossWidget = AddMilestone(bar, 1, theme::kInk);
+    Icon(*widget.BossWidget, {"boss"}, {{0, 2}, {46, 46}});
+    widget.BossWidget->SetActive(false);
+    return widget;
+}
+
+void AddSideButtons(InGameScreen& screen, Object& hud) {
+    Button& eggs =
+        IconButton(hud, "OpenEggs", theme::kBlueButton, {"egg"}, {{52, -290}, kSideButton, anchor::kTopLeft});
+    eggs.onClick.Register([] { BrenmarController::instance->LoadMetaWindow(); });
+    screen.metaGameButton = eggs.Owner();
+
+    MetaGameCountFeedback& count = eggs.Owner().Add<MetaGameCountFeedback>();
+    count.number = Badge(eggs.Owner(), "EggCount");
+    count.obj = count.number->Owner().Parent();
+
+    screen.handTutorial = Icon(eggs.Owner(), {"hand"}, {{46, -36}, {72, 72}}).Owner();
+    Bob(*screen.handTutorial, {6, -6});
+
+    Button& skins = IconButton(hud, "OpenSkins", theme::kBlueButton, {"skins"},
+                               {{52, -380}, kSideButton, anchor::kTopLeft});
+    OnClick(skins, skins.Owner().Add<SkinsManager>(), &SkinsManager::OpenSkinsPopup);
+    screen.SkinsButton = skins.Owner();
+}
+
+void AddMessages(InGameScreen& screen, Object& hud) {
+    screen.tutorialText = Label(hud, "", {{0, -205}, {400, 64}, anchor::kTop}, 46);
+    Breathe(screen.tutorialText->Owner());
+
+    screen.feedbackText = Label(hud, "", {{0, -265}, {340, 56}, anchor::kTop}, 38);
+    screen.feedbackText->color = theme::kCoin;
+    Object& message = screen.feedbackText->Owner();
+    CanvasGroup& group = message.Add<CanvasGroup>();
+    group.alpha = 0;
+    screen.feedbackTween = message.Add<Tween>(Clip()
+                                                  .Scale(message, 0.4f, 1, {0.35f, Ease::OutBack})
+                                                  .Fade(group, 0, 1, {0.15f})
+                                                  .Fade(group, 1, 0, {0.4f, Ease::In, 2}));
+}
+
+Object& AddCrossPromo(Object& hud) {
+    Object& card =
+        Panel(hud, {{100, 54}, {168, 72}, anchor::kBottomLeft}, kWhite.WithAlpha(0.92f), 20).Owner();
+    card.SetName("CrossPromo");
+    Breathe(Icon(card, {"logo"}, {{38, 0}, {58, 58}, anchor::kLeft}).Owner());
+    Caption(card, "Coil", {{32, 11}, {88, 34}}, 30);
+    Caption(card, "Loop them all!", {{32, -16}, {92, 18}}, 13, theme::kMuted);
+    card.SetActive(false);
+    return card;
+}
+
+SnakeFeverWidget& AddFeverGauge(Object& hud) {
+    Object& gauge = Panel(hud, {{0, 60}, {220, 24}, anchor::kBottom}, theme::kSmoke).Owner();
+    SnakeFeverWidget& widget = gauge.Add<SnakeFeverWidget>();
+    widget.feverBar = Panel(gauge, {.size = {212, 16}}, theme::kVideo);
+    widget.colorGlow = theme::kCoin;
+    Icon(gauge, {"flame"}, {{0, 4}, {44, 44}, anchor::kLeft});
+    return widget;
+}
+
+}  // namespace
+
+void BuildHud(MainScene& main) {
+    AddJoystick(main.steering);
+
+    InGameScreen& screen = AddView<InGameScreen>(main.screens, "InGameScreen");
+    Object& hud = SafeArea(screen.Owner());
+    main.hud = hud;
+    AddBoneCounter(hud);
+    AddSideButtons(screen, hud);
+    AddMessages(screen, hud);
+    screen.progressBar = AddProgressBar(hud);
+    screen.crossPromo = AddCrossPromo(hud);
+    screen.snakeFeverWidget = AddFeverGauge(hud);
+}
+
+}  // namespace coil

@@ -1,0 +1,99 @@
+#include "content/MainScene.h"
+#include "content/flow/Flow.h"
+#include "content/kit/Kit.h"
+#include "platform/input/Joystick.h"
+#include "platform/services/Services.h"
+#include "platform/services/local/LocalPublisher.h"
+#include "services/RewardedVideoPopup.h"
+
+namespace coil {
+namespace {
+
+using namespace kit;
+
+// Keeps the two cards in step with the stand-in publisher.
+class PublisherCards : public Component {
+public:
+    explicit PublisherCards(LocalPublisher& publisher) : publisher(publisher) {}
+
+    void LateStep() override {
+        Follow(*video, publisher.IsVideoPlaying());
+        Follow(*privacy, publisher.privacyScreenOpen);
+        if (!publisher.IsVideoPlaying()) return;
+        // The snake must not wander off behind the video.
+        Joystick::ResetAxes();
+        countdown->SetText(std::to_string(SaturatingInt(std::ceil(publisher.VideoSecondsLeft()))));
+        ring->fillAmount = publisher.VideoSecondsLeft() / LocalPublisher::kVideoSeconds;
+    }
+
+    LocalPublisher& publisher;
+    Ref<UiPopup> video;
+    Ref<UiPopup> privacy;
+    Ref<Text> countdown;
+    Ref<Image> ring;
+
+private:
+    static void Follow(UiPopup& card, bool wanted) {
+        if (wanted == !card.hide) return;
+        wanted ? card.Show() : card.Close();
+    }
+};
+
+// The cards are the publisher's, so the game's popup manager knows nothing of them.
+UiPopup& AddCard(Object& parent, std::string name) {
+    UiPopup& card = AddView<UiPopup>(parent, std::move(name));
+    card.hide = true;
+    return card;
+}
+
+void AddVideoCard(PublisherCards& cards, Object& parent) {
+    cards.video = AddCard(parent, "Video");
+    Backdrop(cards.video->Owner(), theme::kInk);
+    Object& page = SafeArea(cards.video->Owner());
+    Showcase(page, {"gift"}, {{0, 150}, {220, 220}});
+    Label(page, "Your reward is on its way", {{0, -50}, {460, 50}}, 34);
+    Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kButton);
+    cards.ring = Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kCoin);
+    cards.ring->fill = Image::Fill::Clockwise;
+    cards.countdown = Label(page, "", {{0, -180}, {80, 80}}, 64);
+    TextButton(page, "SkipVideo", theme::kBlueButton, "Skip", {{-90, -50}, {148, 58}, anchor::kTopRight},
+               {"skip"})
+        .button.onClick.Register([&publisher = cards.publisher] { publisher.SkipVideo(); });
+}
+
+void AddPrivacyCard(PublisherCards& cards, Object& parent) {
+    cards.privacy = AddCard(parent, "PrivacyScreen");
+    Object& card = Furnish(*cards.privacy, "Privacy", {.size = {450, 440}}).card;
+    Icon(card, {"shield"}, {{0, 128}, {88, 88}}, theme::kBuy);
+    Caption(card,
+            "Your progress, a record of how the levels went and notes on memory use are kept on this device. "
+            "Nothing is sent anywhere.",
+            {{0, -16}, {390, 180}}, 25);
+    TextButton(card, "ClosePrivacy", theme::kGreenButton, "OK", {{0, -160}, {200, 68}}, {"check"})
+        .button.onClick.Register([&publisher = cards.publisher] { publisher.privacyScreenOpen = false; });
+}
+
+void AddTestVideoPopup(Object& parent) {
+    RewardedVideoPopup& popup = AddView<RewardedVideoPopup>(parent, "RewardedVideoPopup");
+    Object& card = Furnish(popup, "Test video", {.size = {440, 250}}).card;
+    Caption(card, "How does the video end?", {{0, 42}, {380, 44}});
+    OnClick(
+        TextButton(card, "TestFail", theme::kRedButton, "Fail", {{-102, -50}, {190, 70}}, {"close"}).button,
+        popup, &RewardedVideoPopup::Fail);
+    OnClick(TextButton(card, "TestSuccess", theme::kGreenButton, "Reward", {{102, -50}, {190, 70}}, {"check"})
+                .button,
+            popup, &RewardedVideoPopup::Success);
+}
+
+}  // namespace
+
+void BuildStandIns(MainScene& main) {
+    AddTestVideoPopup(main.popups);
+    auto* publisher = dynamic_cast<LocalPublisher*>(&Services::GetPublisher());
+    if (!publisher) return;
+    PublisherCards& cards = main.managers.Add<PublisherCards>(*publisher);
+    AddPrivacyCard(cards, main.overlay);
+    AddVideoCard(cards, main.overlay);
+}
+
+}  // namespace coil
