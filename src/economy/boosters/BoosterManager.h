@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
     int MinLevelToShowBoosters = 1;
 
 private:
+    std::array<Booster*, 4> All() { return {&LenghtBoost, &SpeedBoost, &CapacityBoost, &EggBoost}; }
+
     bool _enabledByAB = false;
     bool _started = false;
     Ref<LevelLoaderAsync> _levelLoader;

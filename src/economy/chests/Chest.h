@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace coil {
 
@@ -25,6 +27,7 @@ struct ChestReward {
         CAPACITY_BOOST = 6,
         LENGTH_BOOST = 7,
     };
+    static constexpr std::array<std::string_view, 8> kTypeNames{"CASH", "EGG", "INCREASE_SPEED", "INCREASE_LENGTH", "INCREASE_CAPACITY", "SPEED_BOOST", "CAPACITY_BOOST", "LENGTH_BOOST"};
 
     // True for the timed boosts.
     bool ShouldShow() const;

@@ -41,6 +41,7 @@ public:
     void ResetEarnedCoinsInArea();
     void TestCoin() { EarnCoinFromSnake(testQuantity); }
 
+    void Wake() override;
     void Start() override;
 
     CallbackList<> onCoinChange;

@@ -16,6 +16,8 @@ public:
     void IncreaseSpeed(float amount);
 
     void GetCoins(float amount);
+    // To the egg board, one at a time.
+    static void AddEggs(int count);
     void ActivateSpeedBoost();
     void ActivateCapacityBoost();
     void ActivateLengthBoost();

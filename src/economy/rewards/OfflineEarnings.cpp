@@ -1,0 +1,73 @@
+#include "economy/rewards/OfflineEarnings.h"
+
+#include <charconv>
+
+#include "economy/rewards/OfflineEarningsPopup.h"
+#include "economy/upgrades/UpgradeConfigData.h"
+#include "platform/core/Calendar.h"
+#include "platform/services/Services.h"
+#include "services/ABTestManager.h"
+
+namespace coil {
+namespace {
+
+constexpr int kShortestAbsence = 600;
+constexpr int kSmallestOffer = 10;
+// The cheapest upgrade never counts for more than this.
+constexpr int kCheapestPriceCap = 9999;
+
+// 0 when the text is not a whole number.
+int SecondsSince(std::string_view savedTime) {
+    std::int64_t then = 0;
+    const auto [end, error] = std::from_chars(savedTime.begin(), savedTime.end(), then);
+    if (error != std::errc{} || end != savedTime.end()) return 0;
+    return SaturatingInt(static_cast<double>(Calendar::NowSeconds()) - static_cast<double>(then));
+}
+
+// Halfway between the cheapest and the dearest next upgrade. One at its last level counts as -1.
+float TypicalPrice() {
+    int low = kCheapestPriceCap;
+    int high = 0;
+    for (const auto& option : ABTestManager::Require().GetUpgradeOptions()) {
+        low = std::min(low, option->GetPrice());
+        high = std::max(high, option->GetPrice());
+    }
+    return SaturatingAdd(low, high) * 0.5f;
+}
+
+}  // namespace
+
+void OfflineEarnings::Start() {
+    Services::GetPublisher().onReady.Register(this, &OfflineEarnings::CheckForOfflineEarnings);
+}
+
+void OfflineEarnings::OnFocus(bool focused) {
+    if (focused) {
+        CheckForOfflineEarnings();
+    } else {
+        SaveState();
+    }
+}
+
+void OfflineEarnings::CheckForOfflineEarnings() {
+    const int secondsAway = SecondsSince(dateInSeconds.Get());
+    if (secondsAway > kShortestAbsence) Offer(secondsAway);
+    SaveState();
+}
+
+void OfflineEarnings::Offer(int secondsAway) {
+    moneyReward = TypicalPrice();
+    OfflineEarningsPopup& popup = *OfflineEarningsPopup::instance;
+    popup.AddPopup();
+    popup.Setup(std::max(CalculateReward(secondsAway), kSmallestOffer));
+}
+
+void OfflineEarnings::SaveState() {
+    dateInSeconds.Set(std::to_string(Calendar::NowSeconds()));
+}
+
+int OfflineEarnings::CalculateReward(int currentSeconds) const {
+    return SaturatingInt(moneyReward * Clamp01(currentSeconds / maxSeconds));
+}
+
+}  // namespace coil

@@ -1,0 +1,66 @@
+#include "economy/upgrades/UpgradePopup.h"
+
+#include "economy/upgrades/UpgradeConfigData.h"
+#include "economy/upgrades/UpgradePopupEntry.h"
+#include "platform/anim/Tween.h"
+#include "platform/input/Joystick.h"
+#include "services/ABTestManager.h"
+
+namespace coil {
+namespace {
+
+constexpr float kClosingPush = 0.5f;
+
+}  // namespace
+
+void UpgradePopup::Start() {
+    FetchOptions();
+    for (const auto& option : currentOptions) {
+        option->Init(option->ID);
+        option->onUpgradeOption.Register(this, &UpgradePopup::UpdateValues);
+    }
+    Close();
+}
+
+void UpgradePopup::FrameStep() {
+    if (isOpen && Length(Joystick::Axes()) > kClosingPush) Close();
+}
+
+void UpgradePopup::OnDestroyed() {
+    for (const auto& option : currentOptions) option->onUpgradeOption.Unregister(this, &UpgradePopup::UpdateValues);
+}
+
+void UpgradePopup::Show() {
+    if (isOpen) return;
+    FetchOptions();
+    AnimateTweens();
+    UpdateValues();
+    isOpen = true;
+}
+
+void UpgradePopup::Close() {
+    if (!isOpen) return;
+    for (const Ref<Tween> tween : tweens) tween->Rewind();
+    isOpen = false;
+}
+
+void UpgradePopup::UpdateValues(const std::string&, int) {
+    for (size_t i = 0; i < currentOptions.size(); ++i) {
+        UpgradePopupEntry& row = *entries.at(i);
+        if (currentOptions[i]->HasUpgrade()) {
+            row.Setup(*currentOptions[i]);
+        } else {
+            row.Owner().SetActive(false);
+        }
+    }
+}
+
+void UpgradePopup::AnimateTweens() {
+    for (const Ref<Tween> tween : tweens) tween->Play();
+}
+
+void UpgradePopup::FetchOptions() {
+    currentOptions = ABTestManager::Require().GetUpgradeOptions();
+}
+
+}  // namespace coil
