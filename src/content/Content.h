@@ -13,6 +13,8 @@ namespace coil {
 class BrenmarPooledPrefab;
 class Json;
 class CustomizationsData;
+class UpgradeConfigData;
+struct ExtraCashData;
 struct GameData;
 struct StickmanColorConfigData;
 
@@ -24,6 +26,11 @@ using ThingReader = std::function<ThingBuilder(const Json& entry)>;
 // The data and templates that more than one corner of the game builds with. It lasts as long as the game.
 struct Content {
     std::shared_ptr<GameData> gameData;
+    std::shared_ptr<UpgradeConfigData> speedUpgrade;
+    std::shared_ptr<UpgradeConfigData> lengthUpgrade;
+    std::shared_ptr<UpgradeConfigData> capacityUpgrade;
+    // What a cash offer pays on each level.
+    std::shared_ptr<ExtraCashData> cash;
     std::shared_ptr<StickmanColorConfigData> stickmanColors;
     std::shared_ptr<CustomizationsData> skins;
 

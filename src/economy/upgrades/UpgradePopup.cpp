@@ -4,6 +4,7 @@
 #include "economy/upgrades/UpgradePopupEntry.h"
 #include "platform/anim/Tween.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/Graphics.h"
 #include "services/ABTestManager.h"
 
 namespace coil {
@@ -27,7 +28,8 @@ void UpgradePopup::FrameStep() {
 }
 
 void UpgradePopup::OnDestroyed() {
-    for (const auto& option : currentOptions) option->onUpgradeOption.Unregister(this, &UpgradePopup::UpdateValues);
+    for (const auto& option : currentOptions)
+        option->onUpgradeOption.Unregister(this, &UpgradePopup::UpdateValues);
 }
 
 void UpgradePopup::Show() {
@@ -35,13 +37,13 @@ void UpgradePopup::Show() {
     FetchOptions();
     AnimateTweens();
     UpdateValues();
-    isOpen = true;
+    SetOpen(true);
 }
 
 void UpgradePopup::Close() {
     if (!isOpen) return;
     for (const Ref<Tween> tween : tweens) tween->Rewind();
-    isOpen = false;
+    SetOpen(false);
 }
 
 void UpgradePopup::UpdateValues(const std::string&, int) {
@@ -57,6 +59,11 @@ void UpgradePopup::UpdateValues(const std::string&, int) {
 
 void UpgradePopup::AnimateTweens() {
     for (const Ref<Tween> tween : tweens) tween->Play();
+}
+
+void UpgradePopup::SetOpen(bool open) {
+    isOpen = open;
+    canvasGroup->takesPresses = open;
 }
 
 void UpgradePopup::FetchOptions() {

@@ -8,6 +8,7 @@
 
 namespace coil {
 
+class CanvasGroup;
 class Tween;
 class UpgradeConfigData;
 class UpgradePopupEntry;
@@ -34,9 +35,12 @@ public:
     std::vector<std::shared_ptr<UpgradeConfigData>> currentOptions;
     bool isOpen = false;
     std::vector<Ref<Tween>> tweens;
+    // Takes presses only while the panel is open.
+    Ref<CanvasGroup> canvasGroup;
 
 private:
     void FetchOptions();
+    void SetOpen(bool open);
 };
 
 }  // namespace coil
