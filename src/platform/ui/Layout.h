@@ -29,6 +29,7 @@ struct Area {
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const Area&) const = default;
 
     Vec2 min{};
     Vec2 max{};
