@@ -60,7 +60,7 @@ void AddRemoteValue(LocalPublisher::Settings& settings, std::string_view text) {
 
 void Options::AddFlagsTo(CLI::App& app) {
     const auto option = [&app](const char* name, const char* value, const char* help, auto take) {
-        return app.add_option(name, help)->type_name(value)->each(take);
+        return app.add_option(name)->description(help)->type_name(value)->each(take);
     };
     app.set_version_flag("--version", "Coil " COIL_VERSION);
     option("--data-dir", "DIR", "Keep the save and the reports here",

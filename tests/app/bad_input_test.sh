@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Bad input gets one line that says what is wrong, and an exit code. Usage: bad_input_test.sh COIL ASSETS
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$1" "$work/coil"
+cp -r "$2" "$work/assets"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# refuses TEXT [FLAGS...]
+refuses() {
+    local text=$1 status=0
+    shift
+    timeout 60 "$work/coil" --data-dir "$work/data" "$@" 2>"$work/said" || status=$?
+    if ((status == 0 || status > 2)) || [[ $(wc -l <"$work/said") != 1 ]] || ! grep -qi -- "$text" "$work/said"; then
+        echo "FAILED: wanted one line about '$text' from '$*', got exit code $status and:"
+        cat "$work/said"
+        exit 1
+    fi
+}
+
+"$work/coil" --help | grep -q -- --no-videos
+"$work/coil" --version | grep -q '^Coil [0-9]'
+refuses --bogus --bogus
+refuses --size --size 540
+refuses --size --size 0x0
+refuses --seed --seed -3
+refuses --platform --platform amiga
+refuses --remote --remote WheelTest=yes
+refuses display
+
+export SDL_VIDEODRIVER=offscreen
+echo '{"upgradeDelay": ' >"$work/assets/tuning/gameplay.json"
+refuses tuning/gameplay.json
+cp "$2/tuning/gameplay.json" "$work/assets/tuning/"
+rm "$work/assets/icons/chest.svg"
+refuses chest
+rm -r "$work/data"
+touch "$work/data"
+refuses "cannot be written"
