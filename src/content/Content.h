@@ -16,6 +16,7 @@ class CustomizationsData;
 class UpgradeConfigData;
 struct ExtraCashData;
 struct GameData;
+struct RewardTuning;
 struct StickmanColorConfigData;
 
 // Makes an object of a level into a thing. The object already has its name and its place.
@@ -31,6 +32,7 @@ struct Content {
     std::shared_ptr<UpgradeConfigData> capacityUpgrade;
     // What a cash offer pays on each level.
     std::shared_ptr<ExtraCashData> cash;
+    std::shared_ptr<RewardTuning> rewards;
     std::shared_ptr<StickmanColorConfigData> stickmanColors;
     std::shared_ptr<CustomizationsData> skins;
 

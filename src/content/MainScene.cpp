@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/kit/Kit.h"
 #include "foundation/Layers.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Scene& scene, Content& content) {
     BuildHud(main);
     BuildScreens(main);
     BuildSettings(main);
+    BuildEconomy(main);
 
     // They cover everything else.
     BuildStandIns(main);

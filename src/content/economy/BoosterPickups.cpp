@@ -1,0 +1,103 @@
+#include "content/Content.h"
+#include "content/economy/Economy.h"
+#include "content/economy/EconomyTuning.h"
+#include "content/kit/Kit.h"
+#include "economy/boosters/BoosterPickup.h"
+#include "foundation/Layers.h"
+#include "platform/core/Json.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace coil {
+namespace {
+
+using BoosterType = BoosterPickupData::BoosterType;
+
+constexpr float kRadius = 0.8f;
+constexpr float kSignHeight = 1.25f;
+
+struct PickupKind {
+    // In level files.
+    std::string name;
+    Color color;
+    BoosterPickupData data;
+    MeshPtr pad;
+};
+
+// In the order of `BoosterType`.
+struct PickupLooks {
+    std::vector<PickupKind> kinds;
+    MaterialPtr material = MakeMaterial({.gloss = 0.5f});
+};
+
+MeshPtr PadMesh(Color color) {
+    MeshBuilder pad;
+    pad.Detail(28).Paint(color).Cylinder({}, {0, 0.07f, 0}, kRadius);
+    pad.Paint(Lerp(color, kWhite, 0.4f)).Cylinder({}, {0, 0.09f, 0}, kRadius * 0.55f);
+    return pad.Paint(kWhite).Torus({0, 0.07f, 0}, kRadius, 0.07f).Build();
+}
+
+std::vector<PickupKind> MakeKinds(float seconds) {
+    const auto lasting = [seconds](std::string_view effect) { return fmt::format("{} for {} seconds", effect, seconds); };
+    std::vector<PickupKind> kinds{
+        {"speed", theme::kVideo,
+         {BoosterType::Speed, BoosterPickupData::kSpeedPlacement, {"boost_speed"}, lasting("Race ahead"), "Speed boost"}},
+        {"capacity", theme::kPurple,
+         {BoosterType::Capacity, BoosterPickupData::kCapacityPlacement, {"boost_capacity"}, lasting("Double belly"), "Belly boost"}},
+        {"length", theme::kSnake,
+         {BoosterType::Length, BoosterPickupData::kLengthPlacement, {"boost_length"}, lasting("Grow longer"), "Length boost"}},
+        {"money", theme::kCoin, {BoosterType::Money, "MONEY_BOOSTER_PICKUP", {"coins"}, "+{0} coins", "Free coins"}},
+    };
+    for (PickupKind& kind : kinds) kind.pad = PadMesh(kind.color);
+    return kinds;
+}
+
+// A round sign that floats over the pad and faces the player.
+void AddSign(Object& view, const PickupKind& kind) {
+    Object& sign = view.AddChild("Sign", {0, kSignHeight, 0});
+    sign.Add<WorldCanvas>().facesCamera = true;
+    Object& face = kit::Panel(sign, {.size = Vec2(140)}, kind.color).Owner();
+    kit::Panel(face, {.size = Vec2(120)}, kWhite);
+    kit::Icon(face, kind.data.Icon, {.size = Vec2(92)});
+    Object& mark = kit::Panel(face, {{50, -50}, Vec2(54)}, theme::kInk).Owner();
+    kit::Icon(mark, {"video"}, {.size = Vec2(36)});
+    kit::Bob(face, {0, 10});
+}
+
+Object& AddView(Object& pickup, const PickupLooks& looks, BoosterType type) {
+    const PickupKind& kind = looks.kinds[static_cast<size_t>(type)];
+    Object& view = pickup.AddChild(kind.name);
+    view.Add<MeshRenderer>(kind.pad, looks.material);
+    AddSign(view, kind);
+    return view;
+}
+
+void BuildPickup(Object& object, const PickupLooks& looks, const BoosterPickupData& data) {
+    object.SetLayer(layers::kZone);
+    SphereCollider& spot = object.Add<SphereCollider>();
+    spot.isTrigger = true;
+    spot.radius = kRadius;
+    spot.center = {0, kRadius / 2, 0};
+
+    BoosterPickup& pickup = object.Add<BoosterPickup>();
+    pickup.SpeedView = AddView(object, looks, BoosterType::Speed);
+    pickup.CapacityView = AddView(object, looks, BoosterType::Capacity);
+    pickup.LenghtView = AddView(object, looks, BoosterType::Length);
+    if (data.boosterType == BoosterType::Money) AddView(object, looks, BoosterType::Money);
+    pickup.Init(data);
+}
+
+}  // namespace
+
+void LoadBoosterPickups(Content& content) {
+    const auto looks = std::make_shared<const PickupLooks>(PickupLooks{MakeKinds(content.rewards->boostSeconds)});
+    content.things["booster"] = [looks](const Json& entry) -> ThingBuilder {
+        const auto kind = std::ranges::find(looks->kinds, entry.Get<std::string>("type"), &PickupKind::name);
+        if (kind == looks->kinds.end()) entry["type"].Fail("expected speed, length, capacity or money");
+        return [looks, kind](Object& object) { BuildPickup(object, *looks, kind->data); };
+    };
+}
+
+}  // namespace coil

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace coil {
+
+struct Content;
+struct MainScene;
+
+// The upgrade tables, the cash table and the "booster" thing.
+void LoadEconomy(Content& content);
+// The managers, the panels and the popups, and the offers on the HUD, which must have been built.
+void BuildEconomy(MainScene& main);
+
+// The parts of those two.
+void LoadBoosterPickups(Content& content);
+void BuildCoinCounter(MainScene& main);
+void BuildUpgradePanel(MainScene& main);
+void BuildBoosterBar(MainScene& main);
+void BuildChestArea(MainScene& main);
+void BuildRewardPopups(MainScene& main);
+
+}  // namespace coil
