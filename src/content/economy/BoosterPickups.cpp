@@ -40,15 +40,34 @@ MeshPtr PadMesh(Color color) {
 }
 
 std::vector<PickupKind> MakeKinds(float seconds) {
-    const auto lasting = [seconds](std::string_view effect) { return fmt::format("{} for {} seconds", effect, seconds); };
+    const auto lasting = [seconds](std::string_view effect) {
+        return fmt::format("{} for {} seconds", effect, seconds);
+    };
     std::vector<PickupKind> kinds{
-        {"speed", theme::kVideo,
-         {BoosterType::Speed, BoosterPickupData::kSpeedPlacement, {"boost_speed"}, lasting("Race ahead"), "Speed boost"}},
-        {"capacity", theme::kPurple,
-         {BoosterType::Capacity, BoosterPickupData::kCapacityPlacement, {"boost_capacity"}, lasting("Double belly"), "Belly boost"}},
-        {"length", theme::kSnake,
-         {BoosterType::Length, BoosterPickupData::kLengthPlacement, {"boost_length"}, lasting("Grow longer"), "Length boost"}},
-        {"money", theme::kCoin, {BoosterType::Money, "MONEY_BOOSTER_PICKUP", {"coins"}, "+{0} coins", "Free coins"}},
+        {"speed",
+         theme::kVideo,
+         {BoosterType::Speed,
+          BoosterPickupData::kSpeedPlacement,
+          {"boost_speed"},
+          lasting("Race ahead"),
+          "Speed boost"}},
+        {"capacity",
+         theme::kPurple,
+         {BoosterType::Capacity,
+          BoosterPickupData::kCapacityPlacement,
+          {"boost_capacity"},
+          lasting("Double belly"),
+          "Belly boost"}},
+        {"length",
+         theme::kSnake,
+         {BoosterType::Length,
+          BoosterPickupData::kLengthPlacement,
+          {"boost_length"},
+          lasting("Grow longer"),
+          "Length boost"}},
+        {"money",
+         theme::kCoin,
+         {BoosterType::Money, "MONEY_BOOSTER_PICKUP", {"coins"}, "+{0} coins", "Free coins"}},
     };
     for (PickupKind& kind : kinds) kind.pad = PadMesh(kind.color);
     return kinds;
@@ -92,7 +111,8 @@ void BuildPickup(Object& object, const PickupLooks& looks, const BoosterPickupDa
 }  // namespace
 
 void LoadBoosterPickups(Content& content) {
-    const auto looks = std::make_shared<const PickupLooks>(PickupLooks{MakeKinds(content.rewards->boostSeconds)});
+    const auto looks =
+        std::make_shared<const PickupLooks>(PickupLooks{MakeKinds(content.rewards->boostSeconds)});
     content.things["booster"] = [looks](const Json& entry) -> ThingBuilder {
         const auto kind = std::ranges::find(looks->kinds, entry.Get<std::string>("type"), &PickupKind::name);
         if (kind == looks->kinds.end()) entry["type"].Fail("expected speed, length, capacity or money");

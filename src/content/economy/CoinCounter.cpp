@@ -18,7 +18,8 @@ public:
 
     void Start() override { FrameStep(); }
     void FrameStep() override {
-        Owner().SetLocalPosition({(Canvas::ScreenPointOf(*icon) / Screen::Size() - 0.5f) * Canvas::Size(), 0});
+        Owner().SetLocalPosition(
+            {(Canvas::ScreenPointOf(*icon) / Screen::Size() - 0.5f) * Canvas::Size(), 0});
     }
 
 private:

@@ -40,7 +40,8 @@ void LoadEconomy(Content& content) {
     content.speedUpgrade = ReadUpgrade(upgrades, "speed");
     content.lengthUpgrade = ReadUpgrade(upgrades, "length");
     content.capacityUpgrade = ReadUpgrade(upgrades, "capacity");
-    content.rewards = std::make_shared<RewardTuning>(RewardTuning::Read(assets::ReadJson("tuning/rewards.json")));
+    content.rewards =
+        std::make_shared<RewardTuning>(RewardTuning::Read(assets::ReadJson("tuning/rewards.json")));
     content.cash = content.rewards->offerCash;
     LoadBoosterPickups(content);
 }

@@ -17,7 +17,8 @@ int ReadRowCount(const Json& field) {
 
 double Polynomial(const std::vector<Json>& coefficients, int n) {
     double sum = 0;
-    for (auto term = coefficients.rbegin(); term != coefficients.rend(); ++term) sum = sum * n + term->As<float>();
+    for (auto term = coefficients.rbegin(); term != coefficients.rend(); ++term)
+        sum = sum * n + term->As<float>();
     return sum;
 }
 
@@ -64,7 +65,8 @@ std::vector<UpgradeConfig> ReadUpgradeTable(const Json& entry, const Json& price
     for (int n = 0, rows = ReadRowCount(entry["rows"]); n < rows; ++n) {
         const double value = Polynomial(values, n);
         if (value <= 0) entry["value"].Fail("expected a value above 0 at every level");
-        table.push_back({static_cast<float>(whole ? RoundUp(value) : value), SaturatingInt(Polynomial(prices, n))});
+        table.push_back(
+            {static_cast<float>(whole ? RoundUp(value) : value), SaturatingInt(Polynomial(prices, n))});
     }
     return table;
 }

@@ -21,7 +21,8 @@ constexpr float kBarTop = 270;
 constexpr float kChestsTop = 470;
 constexpr int kChestWidgets = 3;
 
-// A tile that takes the first place in its column that the tiles before it leave free, popping up as it comes.
+// A tile that takes the first place in its column that the tiles before it leave free, popping up as it
+// comes.
 class Tile : public Component {
 public:
     explicit Tile(Tween& entrance) : entrance(entrance) {}
@@ -33,7 +34,8 @@ public:
 
     void LateStep() override {
         constexpr float kSlideSpeed = 700;
-        Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), Place(), kSlideSpeed * Time::RealDelta()));
+        Owner().SetLocalPosition(
+            MoveTowards(Owner().LocalPosition(), Place(), kSlideSpeed * Time::RealDelta()));
     }
 
 private:
@@ -149,8 +151,8 @@ void BuildBoosterBar(MainScene& main) {
 }
 
 void BuildChestArea(MainScene& main) {
-    Object& column =
-        kit::Node(*main.hud, "Chests", {{kColumnInset, -kChestsTop - kTileSize.y / 2}, kTileSize, anchor::kTopLeft});
+    Object& column = kit::Node(*main.hud, "Chests",
+                               {{kColumnInset, -kChestsTop - kTileSize.y / 2}, kTileSize, anchor::kTopLeft});
     ChestAreaUI& area = column.Add<ChestAreaUI>();
     for (int i = 1; i <= kChestWidgets; ++i) area.chestWidgets.emplace_back(AddChest(column, i));
 }

@@ -35,8 +35,10 @@ void BuildOfflinePopup(Object& popups) {
     popup.moneyText = AddNumber(card, {"coin"});
     kit::OnClick(kit::VideoButton(card, "OfflineDouble", "Collect x2", kUpperButton).button, popup,
                  &OfflineEarningsPopup::TryToGet2x);
-    kit::OnClick(kit::TextButton(card, "OfflineCollect", theme::kGreenButton, "Collect", kLowerButton, {"coin"}).button,
-                 popup, &OfflineEarningsPopup::Get);
+    kit::OnClick(
+        kit::TextButton(card, "OfflineCollect", theme::kGreenButton, "Collect", kLowerButton, {"coin"})
+            .button,
+        popup, &OfflineEarningsPopup::Get);
 }
 
 void BuildCleanMapPopup(Object& popups) {
@@ -48,7 +50,8 @@ void BuildCleanMapPopup(Object& popups) {
     kit::OnClick(kit::VideoButton(card, "CleanMapVideo", "Get all", kUpperButton).button, popup,
                  &CleanMapPopup::TryCleanMap);
     kit::OnClick(
-        kit::TextButton(card, "CleanMapSkip", theme::kBlueButton, "Next level", kLowerButton, {"arrow_right"}).button,
+        kit::TextButton(card, "CleanMapSkip", theme::kBlueButton, "Next level", kLowerButton, {"arrow_right"})
+            .button,
         popup, &CleanMapPopup::Close);
 }
 
@@ -98,8 +101,10 @@ void BuildResultPopup(Object& popups) {
     popup.image = kit::Showcase(card, {}, kPrize);
     popup.tweens.emplace_back(kit::PopIn(*popup.image->Owner().Parent(), 0.15f));
     popup.descriptionLabel = kit::Caption(card, "", {{0, -295}, {380, 56}, anchor::kTop}, 38);
-    kit::OnClick(kit::TextButton(card, "RewardCollect", theme::kGreenButton, "Collect", kLowerButton, {"check"}).button,
-                 popup, &RewardResultPopup::GetReward);
+    kit::OnClick(
+        kit::TextButton(card, "RewardCollect", theme::kGreenButton, "Collect", kLowerButton, {"check"})
+            .button,
+        popup, &RewardResultPopup::GetReward);
 }
 
 // Low and small: the snake stays in view, and can walk away from it.
@@ -110,8 +115,10 @@ void BuildBoosterPopup(Object& popups, const Content& content) {
     popup.Icon = kit::Showcase(parts.card, {}, {{104, -12}, {100, 100}, anchor::kLeft});
     popup.Description = kit::Caption(parts.card, "", {{-148, 34}, {250, 70}, anchor::kRight});
     popup.cashData = content.cash;
-    kit::OnClick(kit::VideoButton(parts.card, "BoosterVideo", "Get it", {{-148, -56}, {220, 70}, anchor::kRight}).button,
-                 popup, &BoostersPopup::TryHandleReward);
+    kit::OnClick(
+        kit::VideoButton(parts.card, "BoosterVideo", "Get it", {{-148, -56}, {220, 70}, anchor::kRight})
+            .button,
+        popup, &BoostersPopup::TryHandleReward);
     kit::OnClick(kit::CloseButton(parts.card, "BoosterClose"), popup, &BoostersPopup::Close);
 }
 

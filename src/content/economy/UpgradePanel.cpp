@@ -42,7 +42,8 @@ Object& AddVideoLook(Image& face) {
 void AddBuyButton(UpgradePopupEntry& entry, const std::string& name) {
     entry.canBuy = theme::kGreenButton;
     entry.cantBuy = theme::kGrayButton;
-    entry.button = kit::PushButton(entry.Owner(), name, entry.canBuy, {{-96, 0}, kButtonSize, anchor::kRight});
+    entry.button =
+        kit::PushButton(entry.Owner(), name, entry.canBuy, {{-96, 0}, kButtonSize, anchor::kRight});
     Object& button = entry.button->Owner();
     entry.buttonImage = button.Get<Image>();
     entry.value = kit::Label(button, "", kButtonText, 29);
@@ -81,7 +82,8 @@ UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& opti
 
 void BuildUpgradePanel(MainScene& main) {
     Object& card =
-        kit::Card(kit::SafeArea(main.panels), "Upgrades", {Vec2(kClosedPlace), kCardSize, anchor::kBottom}).card;
+        kit::Card(kit::SafeArea(main.panels), "Upgrades", {Vec2(kClosedPlace), kCardSize, anchor::kBottom})
+            .card;
     card.SetName("UpgradePanel");
     CanvasGroup& group = card.Add<CanvasGroup>();
     group.alpha = 0;

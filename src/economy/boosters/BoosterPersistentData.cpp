@@ -5,7 +5,8 @@
 namespace coil {
 
 BoosterPersistentData::BoosterPersistentData(const BoosterPickupsData& pickups) {
-    for (const BoosterPickupData& pickup : pickups.Boosters) BoosterUsedDatas.emplace_back(pickup.placementID);
+    for (const BoosterPickupData& pickup : pickups.Boosters)
+        BoosterUsedDatas.emplace_back(pickup.placementID);
 }
 
 int BoosterPersistentData::GetIndexNextFreePickup() const {

@@ -32,7 +32,8 @@ void BoosterWidget::FrameStep() {
 }
 
 void BoosterWidget::OnDestroyed() {
-    if (currentBooster) currentBooster->onBoosterDeactivated.Unregister(this, &BoosterWidget::OnBoosterFinished);
+    if (currentBooster)
+        currentBooster->onBoosterDeactivated.Unregister(this, &BoosterWidget::OnBoosterFinished);
 }
 
 bool BoosterWidget::IsBoosting() const {

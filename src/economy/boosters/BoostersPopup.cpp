@@ -42,7 +42,8 @@ void BoostersPopup::Pay() {
         case BoosterType::Speed: return _boosterManager->SpeedBoost.ActivateBooster();
         case BoosterType::Capacity: return _boosterManager->CapacityBoost.ActivateBooster();
         case BoosterType::Length: return _boosterManager->LenghtBoost.ActivateBooster();
-        case BoosterType::Money: return CoinManager::Instance().EarnCoinFromSnake(cashData->GetCurrentQuantity());
+        case BoosterType::Money:
+            return CoinManager::Instance().EarnCoinFromSnake(cashData->GetCurrentQuantity());
     }
     throw Error("boosterType is out of range: {}", static_cast<int>(_data.boosterType));
 }

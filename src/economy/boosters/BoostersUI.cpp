@@ -59,13 +59,15 @@ void BoostersUI::FrameStep() {
 }
 
 bool BoostersUI::CanShowBoosters() const {
-    if (_levelLoader->Level() != MinLevelToShowBoosters) return _levelLoader->Level() > MinLevelToShowBoosters;
+    if (_levelLoader->Level() != MinLevelToShowBoosters)
+        return _levelLoader->Level() > MinLevelToShowBoosters;
     return _levelLoader->LevelReady() &&
            _levelLoader->currentLevelStructure->enemyLevelSetup->GetRatio() > kFirstLevelShare;
 }
 
 bool BoostersUI::HasBoostersToUse() const {
-    return std::ranges::any_of(_otherBoostersList, [](Ref<BoosterWidget> widget) { return !widget->IsBoosting(); });
+    return std::ranges::any_of(_otherBoostersList,
+                               [](Ref<BoosterWidget> widget) { return !widget->IsBoosting(); });
 }
 
 bool BoostersUI::ShowBooster(const BoosterWidget& widget) const {
@@ -112,7 +114,8 @@ void BoostersUI::StepCashOffer() {
     Object& offer = cashBoosterWidget->Owner();
     if (!_adsManager->CanShowRV()) return offer.SetActive(false);
     offer.SetActive(!offer.IsActive());
-    _cashTimerCooldown = offer.IsActive() ? _cashBoosterTimers.CashTimerShowing : _cashBoosterTimers.CashTimerCooldown;
+    _cashTimerCooldown =
+        offer.IsActive() ? _cashBoosterTimers.CashTimerShowing : _cashBoosterTimers.CashTimerCooldown;
 }
 
 void BoostersUI::OnCashReward() {

@@ -27,7 +27,14 @@ struct ChestReward {
         CAPACITY_BOOST = 6,
         LENGTH_BOOST = 7,
     };
-    static constexpr std::array<std::string_view, 8> kTypeNames{"CASH", "EGG", "INCREASE_SPEED", "INCREASE_LENGTH", "INCREASE_CAPACITY", "SPEED_BOOST", "CAPACITY_BOOST", "LENGTH_BOOST"};
+    static constexpr std::array<std::string_view, 8> kTypeNames{"CASH",
+                                                                "EGG",
+                                                                "INCREASE_SPEED",
+                                                                "INCREASE_LENGTH",
+                                                                "INCREASE_CAPACITY",
+                                                                "SPEED_BOOST",
+                                                                "CAPACITY_BOOST",
+                                                                "LENGTH_BOOST"};
 
     // True for the timed boosts.
     bool ShouldShow() const;

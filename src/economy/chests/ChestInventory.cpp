@@ -9,14 +9,16 @@ namespace coil {
 namespace {
 
 std::string Format(const DateTime& t) {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
 }
 
 // A bad date is no reason to give up the chests beside it.
 std::optional<DateTime> ReadSaveTime(const Json& record) try {
     DateTime t;
-    const int fields = std::sscanf(record.Get<std::string>("lastTimeSaved").c_str(), "%4d-%2d-%2dT%2d:%2d:%2d",
-                                   &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second);
+    const int fields =
+        std::sscanf(record.Get<std::string>("lastTimeSaved").c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &t.year,
+                    &t.month, &t.day, &t.hour, &t.minute, &t.second);
     return fields == 6 && t.ToSeconds() ? std::optional(t) : std::nullopt;
 } catch (const Error&) {
     return {};

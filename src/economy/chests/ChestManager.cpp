@@ -27,7 +27,8 @@ void ChestManager::Wake() {
 void ChestManager::Load() {
     chestInventory = ChestInventory::FromJson(inventoryString.Get());
     for (const auto& chest : chestInventory.chests) chest->time = std::min(chest->time, kAndroidWaitSeconds);
-    const std::int64_t elapsed = Calendar::NowSeconds() - chestInventory.lastTimeSaved.ToSeconds().value_or(0);
+    const std::int64_t elapsed =
+        Calendar::NowSeconds() - chestInventory.lastTimeSaved.ToSeconds().value_or(0);
     // A clock that was set back counts as no time at all.
     if (elapsed > 0) CountDown(static_cast<float>(elapsed));
 }

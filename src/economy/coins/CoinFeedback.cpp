@@ -30,7 +30,8 @@ void CoinFeedback::EarnCoinFromPosition(int quantity, Vec3 position, bool isWorl
 }
 
 void CoinFeedback::EarnCoinFromPositionFromMeta(int quantity, Vec3 position, bool isWorldPosition) {
-    GetCoinFromPositionFromMeta(quantity, isWorldPosition ? ConvertWorldPositionToUIPosition(position) : position);
+    GetCoinFromPositionFromMeta(quantity,
+                                isWorldPosition ? ConvertWorldPositionToUIPosition(position) : position);
 }
 
 Vec3 CoinFeedback::ConvertWorldPositionToUIPosition(Vec3 worldPosition) const {
@@ -51,7 +52,8 @@ void CoinFeedback::Grant(int coins, int mostFlying, Vec3 position) {
     for (const Ref<Object> sprite : entries) {
         if (flying >= std::min(coins, mostFlying)) break;
         if (sprite->IsActive()) continue;
-        StartFeedback(sprite, position, finalLocation->LocalPosition(), totalTime + kStaggerSeconds * flying++);
+        StartFeedback(sprite, position, finalLocation->LocalPosition(),
+                      totalTime + kStaggerSeconds * flying++);
     }
     if (coins > flying) CoinManager::Instance().CreditQuietly(coins - flying);
     Prefs::Save();

@@ -37,7 +37,8 @@ void Activate(Booster& booster) {
 }  // namespace
 
 void RewardManager::Wake() {
-    for (PrefValue<float>* multiplier : {&lengthReward, &capacityReward, &speedReward}) BringIntoRange(*multiplier);
+    for (PrefValue<float>* multiplier : {&lengthReward, &capacityReward, &speedReward})
+        BringIntoRange(*multiplier);
 }
 
 void RewardManager::IncreaseLength(float amount) {

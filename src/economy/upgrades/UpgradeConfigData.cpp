@@ -67,7 +67,8 @@ void UpgradeConfigData::UpgradeFree() {
 }
 
 void UpgradeConfigData::RvUpgrade() {
-    AdsManager::Require().ShowRewardedVideo(RV_ID, this, [this](const RewardPlacement& paid) { UpgradeFree(paid); });
+    AdsManager::Require().ShowRewardedVideo(RV_ID, this,
+                                            [this](const RewardPlacement& paid) { UpgradeFree(paid); });
     RvDailyCount.Set(SaturatingAdd(std::max(RvDailyCount.Get(), 0), 1));
     rvInSession = true;
     Log::Info("RV Upgrade => {}", RvDailyCount.Get());
