@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/core/Color.h"
 
 namespace coil {
 
@@ -13,6 +14,14 @@ class Engine;
 class Display {
 public:
     enum class Kind { Window, Offscreen };
+
+    // A drawn frame, without the bars.
+    struct Pixels {
+        Color32 At(glm::ivec2 screenPoint) const { return colors.at(screenPoint.y * size.x + screenPoint.x); }
+
+        glm::ivec2 size;
+        std::vector<Color32> colors;
+    };
 
     // Throws an `Error` when there is no display, or an asset that drawing needs is missing or malformed.
     Display(Kind kind, Vec2 size);
@@ -24,7 +33,8 @@ public:
 
     // Draws the game as it is now, and returns how many draw calls that took.
     int Draw();
-    // Draws, and saves the picture as a PNG file.
+    // These two draw, and then hand over the picture or save it as a PNG file.
+    Pixels Capture();
     void Screenshot(const std::filesystem::path& file);
 
 private:

@@ -9,12 +9,15 @@ namespace coil {
 // Sunlight along its object's +z. A camera uses the newest running light on a layer that it sees.
 class Light : public Component {
 public:
+    static constexpr Color kDaylight = Color::Hex(0xfff8ec);
+    static constexpr Color kDayShade = Color::Hex(0xa8b4d4);
+
     void OnEnabled() override { Roster<Light>::Join(*this); }
     void OnDisabled() override { Roster<Light>::Leave(*this); }
 
-    Color color = Color::Hex(0xfff8ec);
+    Color color = kDaylight;
     // What reaches the sides that face away from it.
-    Color ambient = Color::Hex(0xa8b4d4);
+    Color ambient = kDayShade;
 };
 
 }  // namespace coil

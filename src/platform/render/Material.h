@@ -30,7 +30,8 @@ struct Material {
     Color emission = kBlack;
     Pattern pattern = Pattern::None;
     Color patternColor = kWhite;
-    // The size of one repeat.
+    // The size of one repeat, or of one square of a checker. On a tube it holds at a radius of a half, and
+    // grows with the tube. The glints of water grow as the camera climbs.
     float patternSize = 1;
     // The strength of the highlight, from 0 to 1.
     float gloss = 0.15f;

@@ -10,6 +10,7 @@ namespace coil {
 
 // Each `Vec2` is a range to draw from. Lengths and speeds scale with the effect's object, on x.
 struct ParticleStyle {
+    // A ring lies level; the others face the camera.
     enum class Shape { Ball, Glow, Star, Confetti, Ring };
 
     Shape shape = Shape::Ball;

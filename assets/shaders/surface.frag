@@ -1,0 +1,34 @@
+in vec4 plain;
+out vec4 pixel;
+
+#ifdef PATTERNED
+in vec3 marked;
+in vec4 spot;
+#if defined(WATER) || defined(LAVA)
+#include "liquids.glsl"
+#else
+#include "patterns.glsl"
+#endif
+#endif
+
+#ifdef SHINY
+#include "lighting.glsl"
+in vec4 normalAndGloss;
+#ifdef TUBE
+in float shineReach;
+#else
+const float shineReach = 1.0;
+#endif
+#endif
+
+void main() {
+    pixel = plain;
+#ifdef PATTERNED
+    pixel.rgb = Patterned(plain.rgb, marked);
+#endif
+#ifdef SHINY
+    vec3 normal = normalize(normalAndGloss.xyz);
+    float shine = Shine(normal, dot(normal, shineNormal) * shineReach, normalAndGloss.w);
+    pixel.rgb = mix(pixel.rgb, vec3(1.0), shine);
+#endif
+}

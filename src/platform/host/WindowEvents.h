@@ -1,0 +1,34 @@
+#pragma once
+
+union SDL_Event;
+
+namespace coil {
+
+class Engine;
+class Window;
+
+// Passes a window's events on to a game. While one of these lives, SIGINT and SIGTERM ask it to end.
+class WindowEvents {
+public:
+    explicit WindowEvents(const Window& window);
+    ~WindowEvents();
+
+    void Deliver(Engine& engine);
+    bool AskedToEnd() const;
+    // Minimised, or in the background on a phone.
+    bool IsPaused() const { return paused; }
+
+private:
+    void DeliverInput(const SDL_Event& event) const;
+    void DeliverState(const SDL_Event& event, Engine& engine);
+    void SetFocus(Engine& engine, bool value);
+    void SetPaused(Engine& engine, bool value);
+
+    const Window& window;
+    bool closed = false;
+    // The engine gives the first focus notice itself.
+    bool focused = true;
+    bool paused = false;
+};
+
+}  // namespace coil

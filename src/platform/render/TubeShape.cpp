@@ -1,0 +1,139 @@
+#include "platform/render/TubeShape.h"
+
+namespace coil {
+namespace {
+
+constexpr int kSides = 16;
+constexpr int kDomeSteps = 4;
+// A span gets a ring for every so much that it bends, in radians.
+constexpr float kBendPerRing = 0.11f;
+constexpr int kMostRingsPerSpan = 6;
+constexpr float kShortestSpan = 0.01f;
+constexpr float kThinnest = 0.02f;
+// How strongly each ring's back is drawn toward the sky, so that no roll builds up along the tube.
+constexpr float kRighting = 0.2f;
+
+// Sideways and upward, from the belly round to the belly, where the seam does not show.
+const std::array<Vec2, kSides + 1> kCircle = [] {
+    std::array<Vec2, kSides + 1> circle;
+    for (int side = 0; side <= kSides; ++side) {
+        const float angle = 2 * kPi * (side % kSides) / kSides - kPi;
+        circle[side] = {std::sin(angle), std::cos(angle)};
+    }
+    return circle;
+}();
+
+template <class T>
+T AtOrLast(const std::vector<T>& values, size_t index, T none) {
+    return values.empty() ? none : values[std::min(index, values.size() - 1)];
+}
+
+Vec3 UnitOr(Vec3 v, Vec3 fallback) {
+    const Vec3 unit = Unit(v);
+    return unit == Vec3{} ? fallback : unit;
+}
+
+}  // namespace
+
+void TubeShape::Build(const TubeRenderer& tube, Vec3 origin) {
+    rings.clear();
+    vertices.clear();
+    indices.clear();
+    if (tube.points.empty() || tube.radii.empty()) return;
+
+    PlaceKnots(tube, origin);
+    AimKnots();
+    AddDome(knots.front(), -kDomeSteps, 0);
+    for (size_t i = 1; i < knots.size(); ++i) AddSpan(knots[i - 1], knots[i]);
+    AddDome(knots.back(), 1, kDomeSteps);
+    CarryUpAlong();
+    for (size_t i = 0; i < rings.size(); ++i) AddSkin(i);
+}
+
+void TubeShape::PlaceKnots(const TubeRenderer& tube, Vec3 origin) {
+    knots.clear();
+    for (size_t i = 0; i < tube.points.size(); ++i) {
+        Ring knot{.center = tube.points[i] - origin,
+                  .radius = std::max(kThinnest, AtOrLast(tube.radii, i, 0.0f)),
+                  .color = AtOrLast(tube.colors, i, Color32()).ToColor()};
+        if (!knots.empty()) {
+            const Ring& last = knots.back();
+            const float span = Distance(last.center, knot.center);
+            if (!(span >= kShortestSpan)) continue;
+            knot.along = last.along + span / (kPi * (last.radius + knot.radius));
+        }
+        knots.push_back(knot);
+    }
+}
+
+void TubeShape::AimKnots() {
+    Vec3 behind{};
+    for (size_t i = 0; i < knots.size(); ++i) {
+        const Vec3 ahead = i + 1 < knots.size() ? Unit(knots[i + 1].center - knots[i].center) : Vec3{};
+        knots[i].tangent = UnitOr(behind + ahead, kForward);
+        behind = ahead;
+    }
+}
+
+// A cubic curve that leaves and meets the knots along their tangents.
+void TubeShape::AddSpan(const Ring& from, const Ring& to) {
+    const Vec3 chord = to.center - from.center;
+    const float length = Length(chord);
+    const Vec3 leaving = from.tangent * length, arriving = to.tangent * length;
+    const Vec3 square = 3.0f * chord - 2.0f * leaving - arriving, cube = leaving + arriving - 2.0f * chord;
+    const float bend = (Distance(leaving, chord) + Distance(chord, arriving) + std::abs(to.radius - from.radius)) / length;
+    const int steps = std::clamp(SaturatingInt(bend / kBendPerRing), 0, kMostRingsPerSpan - 1) + 1;
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / steps;
+        rings.push_back({.center = from.center + (leaving + (square + cube * t) * t) * t,
+                         .tangent = UnitOr(leaving + (2.0f * square + 3.0f * cube * t) * t, to.tangent),
+                         .radius = Lerp(from.radius, to.radius, t),
+                         .color = Lerp(from.color, to.color, t),
+                         .along = Lerp(from.along, to.along, t)});
+    }
+}
+
+void TubeShape::AddDome(const Ring& end, int firstStep, int lastStep) {
+    for (int step = firstStep; step <= lastStep; ++step) {
+        const float latitude = kPi / 2 * step / kDomeSteps;
+        Ring& ring = rings.emplace_back(end);
+        ring.dome = std::sin(latitude);
+        ring.center += end.tangent * (end.radius * ring.dome);
+        ring.along += latitude / (2 * kPi);
+    }
+}
+
+// Each ring takes its back from the one before, so the skin never twists.
+void TubeShape::CarryUpAlong() {
+    Vec3 up = kUp;
+    for (Ring& ring : rings) {
+        up += kUp * kRighting;
+        up = UnitOr(up - ring.tangent * glm::dot(up, ring.tangent), LookAlong(ring.tangent) * kUp);
+        ring.up = up;
+    }
+}
+
+void TubeShape::AddSkin(size_t ringIndex) {
+    const Ring& ring = rings[ringIndex];
+    const Ring& before = rings[ringIndex > 0 ? ringIndex - 1 : 0];
+    const Ring& after = rings[std::min(ringIndex + 1, rings.size() - 1)];
+    // Where the tube thins, its surface leans toward the thin end.
+    const Vec3 slope = Unit({before.radius - after.radius, Distance(before.center, after.center), 0});
+    const float lean = ring.dome != 0 ? ring.dome : slope.x;
+    const float upright = std::sqrt(std::max(0.0f, 1 - lean * lean));
+    const float radius = ring.radius * (ring.dome != 0 ? upright : 1);
+    const Vec3 right = glm::cross(ring.up, ring.tangent);
+    const Color32 color = ring.color;
+
+    for (int side = 0; side <= kSides; ++side) {
+        const Vec3 out = right * kCircle[side].x + ring.up * kCircle[side].y;
+        const auto here = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back({{ring.center + out * radius, out * upright + ring.tangent * lean, color},
+                            ring.tangent * upright, {ring.along, static_cast<float>(side) / kSides - 0.5f}});
+        if (ringIndex == 0 || side == 0) continue;
+        const std::uint32_t behind = here - (kSides + 1);
+        indices.insert(indices.end(), {behind - 1, here - 1, here, behind - 1, here, behind});
+    }
+}
+
+}  // namespace coil

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/FigureRenderer.h"
+#include "platform/render/TubeShape.h"
+#include "platform/render/gl/Gl.h"
+
+namespace coil {
+
+// Triangles on the GPU.
+class Model {
+public:
+    enum class Kind : std::uint8_t { Mesh, Figure, Tube };
+
+    void Load(const Mesh& mesh);
+    void Load(const Figure& figure);
+    void Load(const TubeShape& tube);
+    void Bind() const { vertexArray.Bind(); }
+
+    Kind kind = Kind::Mesh;
+    // Orders models by age, so that the picture does not depend on where they lie in memory.
+    const std::uint32_t serial = nextSerial++;
+    size_t indexCount = 0;
+    // The middle and half the size of its box, and a radius about that middle that holds it in any pose.
+    Vec3 center{};
+    Vec3 extent{};
+    float radius = 0;
+    // A figure's clips, as the shader reads them.
+    std::vector<Vec4> motions;
+
+private:
+    template <class V>
+    void Upload(const std::vector<V>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage);
+    void Measure(std::span<const Vertex> vertices);
+
+    static inline std::uint32_t nextSerial = 0;
+
+    gl::VertexArray vertexArray;
+    gl::Buffer vertexBuffer;
+    gl::Buffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
+};
+
+// Loads meshes and figures when they are first drawn, and again when they have changed.
+class ModelCache {
+public:
+    const Model& Of(const MeshPtr& mesh);
+    const Model& Of(const std::shared_ptr<const Figure>& figure);
+    // Frees the models whose meshes and figures are gone.
+    void Sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<const void> source;
+        int revision = 0;
+        Model model;
+    };
+
+    template <class Source>
+    const Model& Find(const std::shared_ptr<Source>& source, int revision);
+
+    std::unordered_map<const void*, Entry> entries;
+};
+
+}  // namespace coil

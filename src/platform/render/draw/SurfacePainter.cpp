@@ -1,0 +1,146 @@
+#include "platform/render/draw/SurfacePainter.h"
+
+namespace coil {
+namespace {
+
+using Finish = SurfaceVariant::Finish;
+
+// As in surface.vert. An instance is a run of four-float attributes from here on.
+constexpr GLuint kFirstInstanceLocation = 5;
+// A figure smaller than this on screen has about as many vertices as pixels.
+constexpr float kTinyPixels = 110;
+constexpr float kSmallestPattern = 0.001f;
+// Stays below 1, as it is added to a clip's number.
+constexpr float kLatestProgress = 0.9999f;
+
+Finish FinishOf(const Material& material, Model::Kind kind, bool tiny) {
+    const bool ground = material.pattern == Pattern::Water || material.pattern == Pattern::Lava ||
+                        (material.pattern == Pattern::Checker && kind == Model::Kind::Mesh && material.gloss <= Material().gloss);
+    if (!material.lit || material.gloss <= 0 || ground) return Finish::Matte;
+    return tiny && material.pattern == Pattern::None ? Finish::Tiny : Finish::Shiny;
+}
+
+float LargestScale(const Mat4& matrix) {
+    const auto squared = [&](int axis) { return glm::dot(matrix[axis], matrix[axis]); };
+    return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+}
+
+// The hop and the lean of a figure's whole body.
+Mat4 Carriage(const Figure& figure, const FigureRenderer::Playback& playback) {
+    if (figure.clips.empty()) return Mat4(1);
+    const Figure::Clip &now = figure.clips[playback.clip], &last = figure.clips[playback.lastClip];
+    const auto hop = [](float progress) { return std::abs(std::sin(2 * kPi * progress)); };
+    Mat4 carriage = glm::mat4_cast(TurnAbout(kRight, Lerp(last.lean, now.lean, playback.weight)));
+    carriage[3].y = Lerp(last.bounce * hop(playback.lastProgress), now.bounce * hop(playback.progress), playback.weight);
+    return carriage;
+}
+
+}  // namespace
+
+void SurfacePainter::Gather(const View& view) {
+    models.Sweep();
+    items.clear();
+    instances.clear();
+    tubeCount = 0;
+    for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) AddMesh(view, *renderer);
+    for (const FigureRenderer* renderer : Roster<FigureRenderer>::Members()) AddFigure(view, *renderer);
+}
+
+void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
+    if (tubeCount == tubeModels.size()) tubeModels.emplace_back();
+    Model& model = tubeModels[tubeCount++];
+    model.Load(shape);
+    Add(model, material, Mat4(1), false, {});
+}
+
+void SurfacePainter::DrawSolid(const View& view) {
+    SortAndUpload();
+    DrawBatches(view, false);
+}
+
+void SurfacePainter::DrawSeeThrough(const View& view) {
+    DrawBatches(view, true);
+}
+
+void SurfacePainter::AddMesh(const View& view, const MeshRenderer& renderer) {
+    if (!renderer.mesh || !renderer.material || !view.Sees(renderer)) return;
+    AddIfSeen(view, models.Of(renderer.mesh), *renderer.material, renderer.Owner().DrawMatrix());
+}
+
+void SurfacePainter::AddFigure(const View& view, const FigureRenderer& renderer) {
+    if (!renderer.material || !view.Sees(renderer)) return;
+    const FigureRenderer::Playback playback = renderer.CurrentPlayback();
+    const auto packed = [](size_t clip, float progress) { return static_cast<float>(clip) + std::min(progress, kLatestProgress); };
+    AddIfSeen(view, models.Of(renderer.GetFigure()), *renderer.material,
+              renderer.Owner().DrawMatrix() * Carriage(*renderer.GetFigure(), playback),
+              {packed(playback.clip, playback.progress), packed(playback.lastClip, playback.lastProgress), playback.weight, 0});
+}
+
+void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix, Vec4 playback) {
+    matrix[3] -= Vec4(view.origin, 0);
+    const Vec3 center = matrix * Vec4(model.center, 1);
+    const float radius = model.radius * LargestScale(matrix);
+    if (!(radius > 0) || !view.Reaches(center, radius)) return;
+    const bool tiny = model.kind == Model::Kind::Figure && view.PixelsAcross(center, radius) < kTinyPixels;
+    Add(model, material, matrix, tiny, playback);
+}
+
+void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, bool tiny, Vec4 playback) {
+    if (material.color.a <= 0 || model.indexCount == 0) return;
+    const Batch batch{.seeThrough = material.color.a < 1,
+                      .variant = {material.pattern, model.kind, FinishOf(material, model.kind, tiny)},
+                      .modelSerial = model.serial,
+                      .lit = material.lit && material.pattern != Pattern::Lava,
+                      .paintCovers = material.vertexColorsCover,
+                      .mirrored = glm::determinant(glm::mat3(matrix)) < 0};
+    // Solid things go from near to far, to hide as much as they can; see-through ones from far to near.
+    const float distance = Length(Vec3(matrix[3]));
+    items.push_back({batch, batch.seeThrough ? -distance : distance, static_cast<std::uint32_t>(instances.size()), &model});
+
+    const Mat4 rows = glm::transpose(matrix);
+    const Color glow = material.emission;
+    const Color mark = Lerp(material.color, material.patternColor, material.patternColor.a);
+    instances.push_back({{rows[0], rows[1], rows[2]}, material.color, {glow.r, glow.g, glow.b, material.gloss},
+                         {mark.r, mark.g, mark.b, std::max(material.patternSize, kSmallestPattern)}, playback});
+}
+
+void SurfacePainter::SortAndUpload() {
+    std::ranges::sort(items, [](const Item& a, const Item& b) {
+        return std::tie(a.batch, a.order, a.instance) < std::tie(b.batch, b.order, b.instance);
+    });
+    sortedInstances.clear();
+    for (const Item& item : items) sortedInstances.push_back(instances[item.instance]);
+    instanceBuffer.Fill(sortedInstances);
+}
+
+void SurfacePainter::DrawBatches(const View& view, bool seeThrough) {
+    glEnable(GL_CULL_FACE);
+    for (size_t first = 0, end = 0; first < items.size(); first = end) {
+        while (end < items.size() && items[end].batch == items[first].batch) ++end;
+        if (items[first].batch.seeThrough == seeThrough) DrawBatch(view, first, end - first);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
+    const Batch& batch = items[first].batch;
+    const Model& model = *items[first].model;
+    const gl::Program& program = shaders.For(batch.variant);
+    view.Use(program);
+    program.Set("lit", batch.lit ? 1.0f : 0.0f);
+    program.Set("paintCovers", batch.paintCovers ? 1.0f : 0.0f);
+    program.Set("meshCenter", model.center);
+    program.Set("meshExtent", model.extent);
+    program.Set("motions", model.motions);
+
+    model.Bind();
+    instanceBuffer.Bind();
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4), gl::Per::Instance);
+    }
+    // Space is left-handed, so a front face runs clockwise on screen.
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    gl::DrawTriangles(0, model.indexCount, count);
+}
+
+}  // namespace coil
