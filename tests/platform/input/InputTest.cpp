@@ -1,0 +1,114 @@
+#include "platform/input/Joystick.h"
+#include "platform/ui/CanvasFixture.h"
+
+namespace coil {
+namespace {
+
+class InputTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        rig = canvas->AddChild("Rig").Add<Joystick>();
+        rig->reach = 50;
+        rig->base = Node(rig->Owner(), {}, {100, 100});
+        rig->knob = Node(*rig->base, {}, {40, 40});
+    }
+
+    void Press(Key key, bool down = true) {
+        Input::Send(KeyEvent{key, down});
+        Frames(1);
+    }
+
+    Ref<Joystick> rig;
+};
+
+TEST_F(InputTest, QuickTapsAreSpreadOverFrames) {
+    CountingButton(*canvas);
+    for (const Phase phase : {Phase::Down, Phase::Up, Phase::Down, Phase::Up})
+        Input::Send(PointerEvent{phase, kMiddle});
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        EXPECT_EQ(Input::PointerPressed(), frame % 2 == 0);
+        EXPECT_EQ(Input::PointerReleased(), frame % 2 == 1);
+    }
+    EXPECT_EQ(clicks, 2);
+
+    Input::Send(KeyEvent{Key::O, true});
+    Press(Key::O, false);
+    EXPECT_TRUE(Input::KeyPressed(Key::O));
+    Frames(1);
+    EXPECT_FALSE(Input::AnyKeyHeld());
+}
+
+TEST_F(InputTest, ADragSteersAndTheBaseTrailsIt) {
+    Touch(Phase::Down, {100, 100});
+    Touch(Phase::Move, {125, 100});
+    EXPECT_EQ(Joystick::Axes(), Vec2(0.5f, 0));
+    Touch(Phase::Move, {300, 100});
+    EXPECT_EQ(Joystick::Axes(), Vec2(1, 0));
+    EXPECT_EQ(Canvas::ScreenPointOf(*rig->base), Vec2(250, 100));
+    EXPECT_EQ(Canvas::ScreenPointOf(*rig->knob), Vec2(300, 100));
+
+    Touch(Phase::Up, {300, 100});
+    EXPECT_EQ(Joystick::Axes(), Vec2(0));
+    EXPECT_FALSE(Joystick::MovementHeld());
+    EXPECT_FALSE(rig->base->IsActive());
+}
+
+TEST_F(InputTest, AFingerKeepsWhatItCameDownOn) {
+    CountingButton(*canvas);
+    Touch(Phase::Down, kMiddle, 0);
+    Touch(Phase::Move, {100, 100}, 0);
+    EXPECT_FALSE(Joystick::MovementHeld());
+    Touch(Phase::Up, {100, 100}, 0);
+
+    Touch(Phase::Down, {100, 100}, 0);
+    Tap(kMiddle, 1);
+    EXPECT_EQ(clicks, 1);
+    Popup();
+    Touch(Phase::Move, {100, 200}, 0);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0, 1));
+
+    Touch(Phase::Up, {100, 200}, 0);
+    Touch(Phase::Down, {100, 100}, 0);
+    EXPECT_FALSE(Joystick::MovementHeld());
+}
+
+TEST_F(InputTest, AResetRecentresTheFingerAndMutesHeldKeys) {
+    Press(Key::W);
+    Press(Key::Right);
+    EXPECT_LT(Distance(Joystick::Axes(), Vec2(std::sqrt(0.5f))), 0.001f);
+    Touch(Phase::Down, {100, 100});
+    Touch(Phase::Move, {200, 100});
+
+    Joystick::ResetAxes();
+    Frames(1);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0));
+    Touch(Phase::Move, {175, 100});
+    EXPECT_EQ(Joystick::Axes(), Vec2(-0.5f, 0));
+
+    Touch(Phase::Up, {175, 100});
+    Press(Key::W, false);
+    Press(Key::W);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0, 1));
+    rig->Owner().SetActive(false);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0));
+}
+
+TEST_F(InputTest, LosingFocusLetsGoWithoutClicking) {
+    CountingButton(*canvas);
+    Touch(Phase::Down, kMiddle, 0);
+    Touch(Phase::Down, {100, 100}, 1);
+    Press(Key::A);
+    engine->SetFocus(false);
+    Frames(1);
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_FALSE(Joystick::MovementHeld());
+    Touch(Phase::Up, kMiddle, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace coil

@@ -1,0 +1,114 @@
+#include "platform/ui/CanvasFixture.h"
+
+namespace coil {
+namespace {
+
+using CanvasTest = CanvasFixture;
+
+TEST_F(CanvasTest, AnchorsFollowTheScreenAndItsSafeArea) {
+    Object& safeArea = Node(*canvas, {}, {});
+    safeArea.Get<Rect>()->stretch = Vec2(1);
+    safeArea.Get<Rect>()->keepsToSafeArea = true;
+    Button& button = CountingButton(safeArea, {-60, -40});
+    button.Owner().Get<Rect>()->anchor = anchor::kTopRight;
+
+    const struct {
+        Vec2 screen;
+        float notch;
+        Vec2 buttonAt;
+    } cases[] = {
+        {{540, 960}, 0, {480, 920}},
+        {{405, 945}, 45, {360, 870}},
+        {{1440, 1920}, 0, {1320, 1840}},
+    };
+    for (const auto& [screen, notch, buttonAt] : cases) {
+        Screen::Instance().Resize(screen, {.top = notch});
+        EXPECT_LT(Distance(Canvas::ScreenPointOf(button.Owner()), buttonAt), 0.01f) << screen.x;
+        Tap(buttonAt);
+    }
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(CanvasTest, HitTestsFollowTurnScaleAndOrder) {
+    Object& bar = Node(*canvas, {}, {200, 20});
+    bar.Add<Button>();
+    bar.SetLocalRotation(TurnAbout(kForward, 90));
+    bar.SetLocalScale(2);
+    EXPECT_TRUE(Canvas::IsBlockedAt(kMiddle + Vec2(15, 190)));
+    EXPECT_FALSE(Canvas::IsBlockedAt(kMiddle + Vec2(50, 0)));
+
+    Object& lower = Object::Create("Lower");
+    lower.Add<Canvas>().order = -1;
+    Object& under = CountingButton(lower).Owner();
+    EXPECT_EQ(Canvas::ObjectsAt(kMiddle), (std::vector<Ref<Object>>{bar, under}));
+    bar.SetLocalScale(0);
+    EXPECT_EQ(Canvas::TopObjectAt(kMiddle), Ref<Object>(under));
+}
+
+TEST_F(CanvasTest, AButtonLostBetweenPressAndReleaseIsNotClicked) {
+    const std::function<void(Button&, CanvasGroup&)> losses[] = {
+        [](Button&, CanvasGroup& group) { group.Owner().SetActive(false); },
+        [](Button&, CanvasGroup& group) { group.takesPresses = false; },
+        [](Button&, CanvasGroup& group) { group.alpha = 0; },
+        [](Button& button, CanvasGroup&) { button.interactable = false; },
+        [](Button& button, CanvasGroup&) { button.Owner().Destroy(); },
+        [](Button& button, CanvasGroup&) {
+            button.Owner().SetLocalPosition({0, 200, 0});
+        },
+        [this](Button&, CanvasGroup&) { Popup(); },
+    };
+    for (const auto& lose : losses) {
+        CanvasGroup& group = canvas->AddChild("Screen").Add<CanvasGroup>();
+        Button& button = CountingButton(group.Owner());
+        clicks = 0;
+        Tap(kMiddle);
+        Touch(Phase::Down, kMiddle);
+        lose(button, group);
+        Frames(1);
+        Touch(Phase::Up, kMiddle);
+        EXPECT_EQ(clicks, 1) << &lose - losses;
+        group.Owner().Destroy();
+    }
+}
+
+TEST_F(CanvasTest, TwoFingersCannotClickAScreenThatTheFirstClickHides) {
+    CanvasGroup& group = canvas->Add<CanvasGroup>();
+    CountingButton(*canvas).onClick.Register([&] { group.takesPresses = false; });
+    for (const Phase phase : {Phase::Down, Phase::Up}) {
+        Input::Send(PointerEvent{phase, kMiddle, 0});
+        Touch(phase, kMiddle, 1);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, AScrollViewClipsPressesGlidesAndStopsAtItsEnds) {
+    ScrollView& view = Node(*canvas, {}, {300, 400}).Add<ScrollView>();
+    view.content = Node(view.Owner(), {}, {300, 2000}, anchor::kTop);
+    view.content->Get<Rect>()->pivot = anchor::kTop;
+    Button& shown = CountingButton(*view.content, {0, 800});
+    Button& clipped = CountingButton(*view.content, {0, 500});
+    EXPECT_TRUE(Canvas::CanPress(shown));
+    EXPECT_FALSE(Canvas::CanPress(clipped));
+
+    Touch(Phase::Down, kMiddle);
+    for (int i = 1; i <= 5; ++i) Touch(Phase::Move, kMiddle + Vec2(0, 20 * i));
+    Touch(Phase::Up, kMiddle + Vec2(0, 100));
+    EXPECT_EQ(clicks, 0);
+    const float atRelease = view.VerticalPosition();
+    Seconds(2);
+    EXPECT_LT(view.VerticalPosition(), atRelease - 0.1f);
+
+    Input::Send(WheelEvent{100});
+    Touch(Phase::Move, kMiddle);
+    EXPECT_EQ(view.VerticalPosition(), 1);
+
+    Touch(Phase::Down, kMiddle);
+    Touch(Phase::Up, kMiddle - Vec2(0, 150));
+    Seconds(2);
+    EXPECT_NEAR(view.content->LocalPosition().y, 0, 0.01f);
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace coil

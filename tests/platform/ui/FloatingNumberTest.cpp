@@ -1,0 +1,64 @@
+#include <climits>
+
+#include "platform/scene/Template.h"
+#include "platform/ui/CanvasFixture.h"
+#include "platform/ui/FloatingNumber.h"
+
+namespace coil {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class FloatingNumberTest : public EngineTest {
+protected:
+    static void Spawn(const std::string& kind, std::optional<int> value, Vec3 at = {}) {
+        const Template<FloatingNumber> look(kind, [&](Object& root) -> FloatingNumber& {
+            root.Add<WorldCanvas>();
+            root.Add<CanvasGroup>();
+            Text& text = root.Add<Text>("MAX", 50);
+            FloatingNumber& number = root.Add<FloatingNumber>();
+            if (value) number.label = text;
+            return number;
+        });
+        look.Copy({.position = at}).SetNumber(value.value_or(0));
+    }
+
+    static Texts Shown() {
+        Texts texts;
+        for (const Ref<Text> text : World::FindAll<Text>()) texts.push_back(text->GetText());
+        return texts;
+    }
+};
+
+TEST_F(FloatingNumberTest, OnlyThoseOfOneKindPlaceAndMomentAddUp) {
+    for (int i = 0; i < 9; ++i) {
+        Spawn("Bones", 1);
+        if (i % 4 == 0) Frames(1);
+    }
+    Spawn("Coins", 5);
+    Spawn("Bones", 2, {5, 0, 0});
+    Seconds(0.5f);
+    Spawn("Bones", 3);
+    Frames(1);
+    EXPECT_EQ(Shown(), (Texts{"+9", "+5", "+2", "+3"}));
+    Seconds(1.1f);
+    EXPECT_EQ(Shown(), Texts{});
+}
+
+TEST_F(FloatingNumberTest, LargeNumbersAreShortAndSaturate) {
+    for (const int value : {9999, 12'345, 999'600, INT_MAX}) Spawn(std::to_string(value), value);
+    Spawn(std::to_string(INT_MAX), INT_MAX);
+    Frames(1);
+    EXPECT_EQ(Shown(), (Texts{"+9999", "+12.3K", "+1M", "+2.15B"}));
+}
+
+TEST_F(FloatingNumberTest, ThoseWithoutANumberNeverPileUp) {
+    for (int frame = 0; frame < 180; ++frame) {
+        for (int creature = 0; creature < 5; ++creature) Spawn("Full", std::nullopt, {creature, 0, frame});
+        Frames(1);
+        ASSERT_TRUE(Shown().size() == 1 || Shown().size() == 2);
+    }
+}
+
+}  // namespace
+}  // namespace coil
