@@ -23,6 +23,7 @@ constexpr float kLookAround = 0.25f;
 constexpr float kLongestShove = 0.5f;
 // Bodies dropped on one spot would otherwise all be paired with each other.
 constexpr int kMostNeighbours = 12;
+constexpr size_t kUsualContacts = 6;
 constexpr int kLongestChain = 16;
 
 // That of the box around the shape: near enough, and it steadies thin limbs.
@@ -48,6 +49,7 @@ int DepthOf(const Object& object) {
 void Dynamics::Add(RigidBody& body) {
     body.slot = static_cast<int>(bodies.size());
     bodies.push_back(&body);
+    contacts.reserve(kUsualContacts * bodies.capacity());
 }
 
 void Dynamics::Remove(RigidBody& body) {
@@ -208,14 +210,16 @@ void Dynamics::Advance() {
     }
 }
 
-// The solver only shares out the push of a crowd. Walls and ground have the last word.
+// The solver only shares out the push of a crowd. Walls and ground have the last word: nobody ends
+// a step deeper in them than they began it.
 void Dynamics::KeepOutOfWalls() {
     for (const Solver::Contact& contact : contacts) {
         if (contact.b != Solver::kFixed || !movers[contact.a].body->upright) continue;
         Vec3& center = motions[contact.a].center;
         const float gap =
             contact.touch.gap + glm::dot(center - movers[contact.a].start, contact.touch.normal);
-        if (gap < -Solver::kSlop) center -= contact.touch.normal * (gap + Solver::kSlop);
+        const float least = std::min(contact.touch.gap, -Solver::kSlop);
+        if (gap < least) center += contact.touch.normal * (least - gap);
     }
 }
 

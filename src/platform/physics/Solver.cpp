@@ -57,6 +57,7 @@ struct Solver::Workspace {
         if (manifoldPool.size() < contacts.size()) {
             manifoldPool.resize(2 * contacts.size(),
                                 btPersistentManifold(&fixed, &fixed, 0, 0, BT_LARGE_FLOAT));
+            manifolds.reserve(manifoldPool.size());
         }
         manifolds.clear();
         for (const bool againstFixed : {false, true}) {
@@ -71,10 +72,10 @@ struct Solver::Workspace {
         manifold.setBodies(&a, &BodyAt(contact.b));
         manifold.setNumContacts(1);
         btManifoldPoint& point = manifold.getContactPoint(0);
+        const btVector3 unused(0, 0, 0);
+        point = btManifoldPoint(unused, unused, ToBullet(contact.touch.normal), contact.touch.gap);
         point.m_positionWorldOnA = point.m_positionWorldOnB =
             a.getCenterOfMassPosition() + ToBullet(contact.touch.arm);
-        point.m_normalWorldOnB = ToBullet(contact.touch.normal);
-        point.m_distance1 = contact.touch.gap;
         point.m_combinedFriction = contact.friction;
         manifolds.push_back(&manifold);
     }
