@@ -8,8 +8,15 @@ namespace {
 
 // Whatever gets farther than this in one step was put there, and has not passed what lies between.
 constexpr float kLongestMove = 12;
+constexpr size_t kUsualContacts = 512;
 
 }  // namespace
+
+Triggers::Triggers(ColliderIndex& colliders) : colliders(colliders) {
+    contacts.reserve(kUsualContacts);
+    previous.reserve(kUsualContacts);
+    beginning.reserve(kUsualContacts);
+}
 
 void Triggers::Step() {
     previous.swap(contacts);

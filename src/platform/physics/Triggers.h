@@ -10,7 +10,7 @@ namespace coil {
 // the order in which they were met, and then of all that last, oldest colliders first.
 class Triggers {
 public:
-    explicit Triggers(ColliderIndex& colliders) : colliders(colliders) {}
+    explicit Triggers(ColliderIndex& colliders);
 
     void Step();
     // At once, for a collider that will be gone by the next step.
