@@ -46,7 +46,6 @@ public:
 
 private:
     void BuyWithCoins();
-    void WatchVideo();
 
     std::shared_ptr<CustomizationsData> _customizationsData;
     std::shared_ptr<CustomizationData> _data;

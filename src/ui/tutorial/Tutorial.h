@@ -67,6 +67,7 @@ private:
     void StepFinish();
     void GoTo(TutorialState state);
     void WaitFor(TutorialState state);
+    void ShowSecondGroup();
     void PlaceArrow();
     void PointAt(Ref<Object> target);
 

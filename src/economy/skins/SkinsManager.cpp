@@ -1,0 +1,11 @@
+#include "economy/skins/SkinsManager.h"
+
+#include "economy/skins/CustomizationScreen.h"
+
+namespace coil {
+
+void SkinsManager::OpenSkinsPopup() {
+    UiWindow::Show<CustomizationScreen>();
+}
+
+}  // namespace coil
