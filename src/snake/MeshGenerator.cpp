@@ -27,7 +27,7 @@ constexpr Vec3 kOverhead{0, 3, 0};
 // A fan from the first corner, seen from both sides.
 MeshPtr MakeFan(std::span<const Vec3> corners) {
     auto mesh = std::make_shared<Mesh>(Mesh{.name = "Grid"});
-    for (const Vec3 corner : corners) mesh->vertices.push_back({.position = corner});
+    for (const Vec3& corner : corners) mesh->vertices.push_back({.position = corner});
     std::vector<std::uint32_t>& indices = mesh->indices;
     for (std::uint32_t k = 1; k + 1 < corners.size(); ++k) indices.insert(indices.end(), {0, k, k + 1});
     for (std::uint32_t k = 1; k + 1 < corners.size(); ++k) indices.insert(indices.end(), {0, k + 1, k});
@@ -136,9 +136,9 @@ void MeshGenerator::FitToLoop(ParticleEffect& effect) const {
     if (_vertices.empty()) return;
     const float share = 1 / static_cast<float>(_vertices.size());
     Vec3 middle{};
-    for (const Vec3 corner : _vertices) middle += corner * share;
+    for (const Vec3& corner : _vertices) middle += corner * share;
     float radius = 0;
-    for (const Vec3 corner : _vertices) radius += Distance(corner, middle) * share;
+    for (const Vec3& corner : _vertices) radius += Distance(corner, middle) * share;
     effect.Owner().SetPosition(middle);
     effect.Owner().SetLocalScale(radius);
 }

@@ -81,6 +81,7 @@ void Snake::DeliverBone(Ref<Object> deliverySpot, Ref<MoneyMachine> moneyMachine
 
 void Snake::UpdateSize() {
     Grow(SaturatingInt(std::ceil(data->SnakeLength->GetValue())));
+    RefreshBellyNextFrame();
 }
 
 void Snake::Grow(int segments) {

@@ -7,7 +7,7 @@ namespace coil {
 namespace {
 
 // A record that cannot be read is kept here, in case it can be rescued by hand.
-constexpr std::string_view kUnreadableKey = "CustomizationsData_Unreadable";
+constexpr std::string_view kUnreadableKey = "CustomizationsData.unreadable";
 
 }  // namespace
 
@@ -47,7 +47,8 @@ void CustomizationsData::AddInitialState() {
 }
 
 void CustomizationsData::FromJson(std::string_view json) {
-    CustomizationsPersistanceData = CustomizationsPersistanceData::Read(Json::Parse(json, CustomizationsDataKey));
+    CustomizationsPersistanceData =
+        CustomizationsPersistanceData::Read(Json::Parse(json, CustomizationsDataKey));
 }
 
 std::string CustomizationsData::ToJson() const {
