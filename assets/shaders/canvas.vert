@@ -1,5 +1,7 @@
+uniform float atlasSide;
+
 layout(location = 0) in vec4 position;
-layout(location = 1) in vec4 uvs;
+layout(location = 1) in vec4 texels;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 outline;
 layout(location = 4) in vec3 edges;
@@ -15,7 +17,7 @@ vec4 premultiplied(vec4 c) {
 
 void main() {
     gl_Position = position;
-    vUvs = uvs;
+    vUvs = texels / atlasSide;
     vColor = premultiplied(color);
     vOutline = premultiplied(outline);
     vEdges = edges;

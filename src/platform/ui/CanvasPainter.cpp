@@ -62,7 +62,7 @@ private:
         batch.Clear();
         paintAll();
         if (!atlas.IsFull()) return;
-        atlas.MakeRoom();
+        atlas.Clear();
         batch.Clear();
         paintAll();
     }

@@ -1,3 +1,4 @@
+#include "platform/core/Assets.h"
 #include "platform/host/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasFixture.h"
@@ -81,7 +82,9 @@ TEST_F(CanvasPainterTest, AFullAtlasMakesRoomWithinTheFrame) {
     Square(*canvas, {50, 50});
     Image& huge = Square(*canvas, {1000, 1000}, kBlue);
     huge.Owner().SetLocalPosition({0, 600, 0});
-    for (const char* name : {"disc", "ring", "star", "plus", "check", "close"}) {
+    // The largest atlas holds sixteen pictures of this size.
+    const std::vector<std::string> names = assets::List("icons");
+    for (const std::string& name : std::span(names).first(18)) {
         huge.sprite = {name};
         EXPECT_TRUE(IsRedAt({})) << name;
     }

@@ -81,6 +81,17 @@ void Texture::Write(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::CopyFrom(const Texture& source, int width, int height) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    const Framebuffer reader;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.name, 0);
+    Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+}
+
 Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines)
     : name(glCreateProgram()) {
     Attach(name, GL_VERTEX_SHADER, vertexFile, defines);

@@ -77,6 +77,8 @@ public:
     void Bind(int unit = 0) const;
     // Rows are tightly packed.
     void Write(int x, int y, int width, int height, const void* pixels);
+    // Copies the first rows and columns of another texture to the same place in this one.
+    void CopyFrom(const Texture& source, int width, int height);
 
 private:
     Name<glGenTextures, glDeleteTextures> name;

@@ -55,13 +55,18 @@ Area Atlas::PlaceOf(const Glyph& glyph) {
     return entry->second;
 }
 
-void Atlas::MakeRoom() {
+bool Atlas::Grow() {
     GLint deviceLimit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
-    if (side < std::min(kLargestSide, deviceLimit)) {
-        side *= 2;
-        texture = gl::Texture(side, side, gl::Texture::Format::Rgba);
-    }
+    if (side >= std::min(kLargestSide, deviceLimit)) return false;
+    gl::Texture larger(2 * side, 2 * side, gl::Texture::Format::Rgba);
+    larger.CopyFrom(texture, side, side);
+    texture = std::move(larger);
+    side *= 2;
+    return true;
+}
+
+void Atlas::Clear() {
     shelves.clear();
     iconPlaces.clear();
     glyphPlaces.clear();
@@ -71,6 +76,7 @@ void Atlas::MakeRoom() {
 Area Atlas::Add(const ColorBitmap& picture) {
     const ColorBitmap bordered = WithBorder(picture);
     Shelf* shelf = ShelfFor(bordered.size);
+    if (!shelf && Grow()) shelf = ShelfFor(bordered.size);
     if (!shelf) {
         full = true;
         return {};

@@ -21,10 +21,10 @@ public:
     Area PlaceOf(const Sprite& sprite, float pixels);
     Area PlaceOf(const Glyph& glyph);
 
-    // Something found no room, and was given an empty place.
+    // It can grow no more, and something was given an empty place.
     bool IsFull() const { return full; }
-    // Starts afresh, bigger if it may. The places given out so far are void.
-    void MakeRoom();
+    // The places given out so far are void.
+    void Clear();
 
     float Side() const { return static_cast<float>(side); }
     void Bind() const { texture.Bind(); }
@@ -37,6 +37,7 @@ private:
 
     Area Add(const ColorBitmap& picture);
     Shelf* ShelfFor(glm::ivec2 size);
+    bool Grow();
 
     IconSet icons;
     int side;

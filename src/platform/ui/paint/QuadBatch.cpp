@@ -8,7 +8,7 @@ QuadBatch::QuadBatch(const Atlas& atlas) : atlas(atlas) {
     vertexArray.Bind();
     vertexBuffer.Bind();
     gl::FloatAttribute(0, 4, sizeof(Vertex), offsetof(Vertex, position));
-    gl::FloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, uvs));
+    gl::FloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, texels));
     gl::ColorAttribute(2, sizeof(Vertex), offsetof(Vertex, ink.color));
     gl::ColorAttribute(3, sizeof(Vertex), offsetof(Vertex, ink.outline));
     gl::FloatAttribute(4, 3, sizeof(Vertex), offsetof(Vertex, ink.edges));
@@ -60,8 +60,7 @@ void QuadBatch::Apply(const Cut& cut) {
 void QuadBatch::AddPolygon() {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : polygon) {
-        vertices.push_back(
-            {toClip * Vec4(toCanvas(corner.position), 0, 1), corner.texels / atlas.Side(), ink});
+        vertices.push_back({toClip * Vec4(toCanvas(corner.position), 0, 1), corner.texels, ink});
     }
     for (std::uint32_t i = 2; i < polygon.size(); ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
@@ -69,6 +68,7 @@ void QuadBatch::AddPolygon() {
 
 void QuadBatch::Draw() {
     program.Use();
+    program.Set("atlasSide", atlas.Side());
     atlas.Bind();
     vertexArray.Bind();
     vertexBuffer.Fill(vertices);

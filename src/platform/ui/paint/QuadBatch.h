@@ -49,7 +49,7 @@ private:
     };
     struct Vertex {
         Vec4 position;
-        Vec4 uvs;
+        Vec4 texels;
         Ink ink;
     };
 

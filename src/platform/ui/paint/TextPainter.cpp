@@ -7,7 +7,7 @@ namespace {
 
 // In ems. Capitals, digits and ideographs all have their middle at about this height.
 constexpr float kMiddleHeight = 0.35f;
-constexpr float kOutlineWidth = 0.105f;
+constexpr float kOutlineWidth = 0.115f;
 // Tinier text is blurred no further, or the blur would reach the rim of its field and show as a box.
 constexpr float kLeastPixelsPerEm = 0.5f / (Glyph::kFieldReach - kOutlineWidth);
 
