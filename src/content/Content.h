@@ -16,6 +16,7 @@ class CustomizationsData;
 class UpgradeConfigData;
 struct ExtraCashData;
 struct GameData;
+struct SnakeContent;
 struct RewardTuning;
 struct StickmanColorConfigData;
 
@@ -34,6 +35,7 @@ struct Content {
     std::shared_ptr<ExtraCashData> cash;
     std::shared_ptr<RewardTuning> rewards;
     std::shared_ptr<StickmanColorConfigData> stickmanColors;
+    std::shared_ptr<SnakeContent> snake;
     std::shared_ptr<CustomizationsData> skins;
 
     std::vector<Template<BrenmarPooledPrefab>> pooled;

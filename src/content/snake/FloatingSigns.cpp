@@ -1,0 +1,89 @@
+#include "content/snake/FloatingSigns.h"
+
+#include "content/kit/Kit.h"
+#include "content/snake/SnakeMeshes.h"
+#include "platform/anim/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FloatingNumber.h"
+#include "ui/feedback/EffectsController.h"
+#include "ui/feedback/TextManager.h"
+
+namespace coil {
+namespace {
+
+constexpr float kTextSize = 56;
+// About this many head scales make a canvas unit.
+constexpr float kSignUnit = 0.036f;
+
+void MakeBillboard(Object& object, float unit) {
+    WorldCanvas& canvas = object.Add<WorldCanvas>();
+    canvas.unit = unit;
+    canvas.facesCamera = true;
+    canvas.onTop = true;
+}
+
+// Its copies are scaled to so many head scales, and all come out the same size on screen.
+FloatingNumber& MakeFloating(Object& root, float headScales) {
+    MakeBillboard(root, kSignUnit / headScales);
+    root.Add<CanvasGroup>();
+    FloatingNumber& floating = root.Add<FloatingNumber>();
+    floating.rise = 4 / headScales;
+    return floating;
+}
+
+// The number grows to the left of its icon.
+Template<FloatingNumber> MakeNumber(Sprite icon, Color color, float headScales, float height) {
+    return {icon.name + "Number", [=](Object& root) -> FloatingNumber& {
+                FloatingNumber& number = MakeFloating(root, headScales);
+                number.label = kit::Label(root, "", {{-190, height}, {420, 70}}, kTextSize);
+                number.label->align = Text::Align::Right;
+                number.label->color = color;
+                kit::Icon(root, icon, {{52, height}, Vec2(kTextSize)});
+                return number;
+            }};
+}
+
+FloatingNumber& BuildRefusal(Object& root) {
+    FloatingNumber& refusal = MakeFloating(root, 3);
+    refusal.seconds = 0.8f;
+    kit::Label(root, "Full!", {.size = {160, 60}}, 42).color = theme::kFullBelly;
+    return refusal;
+}
+
+TextPrefab& BuildWorldText(Object& root) {
+    root.Add<WorldCanvas>().onTop = true;
+    CanvasGroup& group = root.Add<CanvasGroup>();
+    TextPrefab& text = root.Add<TextPrefab>();
+    text.text = kit::Label(root, "", {.size = {800, 200}});
+    Object& label = text.text->Owner();
+    text.tween = root.Add<Tween>(Clip().Move(label, {}, {0, 120, 0}, {1}).Fade(group, 1, 0, {0.3f, Ease::In, 0.7f}));
+    return text;
+}
+
+}  // namespace
+
+void BuildFloatingNumbers(Object& managers) {
+    EffectsController& effects = managers.AddChild("EffectsController").Add<EffectsController>();
+    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, 1.5f, 70);
+    effects.moneyNumberPrefab = MakeNumber({"coin"}, theme::kCoin, 3, 40);
+    effects.capacityfull = {"BellyFull", BuildRefusal};
+
+    Object& texts = managers.AddChild("TextManager");
+    TextPool& pool = texts.Add<TextPool>();
+    pool.prefab = {"WorldText", BuildWorldText};
+    texts.Add<TextManager>().pool = pool;
+}
+
+Object& AddFullBellySign(Object& head) {
+    Object& sign = head.AddChild("FullBelly", kUp);
+    sign.SetLocalScale(kUnstretchHead);
+    MakeBillboard(sign, kSignUnit);
+    Object& pill = kit::Panel(sign, {{0, 92}, {140, 54}}, kWhite).Owner();
+    kit::Panel(pill, {.size = {132, 46}}, theme::kRed);
+    kit::Icon(pill, {"bone"}, {{-40, 0}, {36, 36}});
+    kit::Label(pill, "MAX", {{19, 0}, {80, 44}}, 31);
+    kit::Breathe(pill);
+    return sign;
+}
+
+}  // namespace coil

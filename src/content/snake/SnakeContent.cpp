@@ -1,0 +1,94 @@
+#include "content/snake/SnakeContent.h"
+
+#include "content/kit/Theme.h"
+#include "content/snake/FloatingSigns.h"
+#include "content/snake/SnakeEffects.h"
+#include "content/snake/SnakeMeshes.h"
+#include "content/snake/SnakeTemplate.h"
+#include "foundation/BrenmarPooledPrefab.h"
+#include "foundation/Layers.h"
+#include "levels/CameraFollow.h"
+#include "levels/CameraShake.h"
+#include "platform/core/Assets.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "snake/Item.h"
+#include "snake/SnakeManager.h"
+
+namespace coil {
+namespace {
+
+constexpr int kPooledBones = 32;
+constexpr float kShakeSeconds = 0.3f;
+
+float Positive(const Json& entry) {
+    const float value = entry.As<float>();
+    if (value <= 0) entry.Fail("expected a number above 0");
+    return value;
+}
+
+SnakeContent::CameraTuning ReadCamera(const Json& json) {
+    json.AllowOnly({"offset", "pitch", "fieldOfView", "speed", "distancePerLevel"});
+    return {json.Get<Vec3>("offset"), json.Get<float>("pitch"), Positive(json["fieldOfView"]),
+            Positive(json["speed"]), json.Get<float>("distancePerLevel")};
+}
+
+SnakeContent ReadTuning(const Json& json) {
+    json.AllowOnly({"spacing", "initialRadius", "incrementalRadius", "largestHeadRadius", "segmentRadius", "camera"});
+    return {Positive(json["spacing"]),           Positive(json["initialRadius"]), Positive(json["incrementalRadius"]),
+            Positive(json["largestHeadRadius"]), Positive(json["segmentRadius"]), ReadCamera(json["camera"])};
+}
+
+Template<Item>::Builder BoneBuilder() {
+    return [mesh = MakeBoneMesh(), material = MakeMaterial({.gloss = 0.4f}),
+            dust = snake_effects::BoneDust()](Object& root) -> Item& {
+        // It is scaled like the head, which is longer than it is wide.
+        Object& model = root.AddChild("Model");
+        model.SetLocalScale(kUnstretchHead);
+        model.Add<MeshRenderer>(mesh, material);
+
+        Item& bone = root.Add<Item>();
+        bone.boneFx = root.AddChild("Dust").Add<ParticleEffect>(dust);
+        bone.pooledPrefab = root.Add<BrenmarPooledPrefab>();
+        bone.pooledPrefab->ID = "Bone";
+        bone.pooledPrefab->initValue = kPooledBones;
+        return bone;
+    };
+}
+
+// The lens is a child of the rig that follows the snake, so that a shake does not throw the rig off.
+void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
+    Object& rig = scene.AddRoot("MainCamera");
+    rig.SetPose({tuning.offset, FromEuler({tuning.pitch, 0, 0})});
+    CameraFollow& follow = rig.Add<CameraFollow>();
+    follow.offset = tuning.offset;
+    follow.speed = tuning.speed;
+    follow.distancePerLevel = tuning.distancePerLevel;
+
+    Object& lens = rig.AddChild("Lens");
+    lens.Add<CameraShake>().cameraShakeDuration = kShakeSeconds;
+    Camera& camera = lens.Add<Camera>();
+    camera.isMain = true;
+    camera.sees = layers::kLevelWorld;
+    camera.fieldOfView = tuning.fieldOfView;
+    camera.skyTop = theme::kSky;
+    camera.skyBottom = theme::kSea;
+}
+
+}  // namespace
+
+void LoadSnake(Content& content) {
+    content.snake = std::make_shared<SnakeContent>(ReadTuning(assets::ReadJson("tuning/snake.json")));
+    const Template<Item>::Builder buildBone = BoneBuilder();
+    content.snake->bone = {"Bone", buildBone};
+    content.pooled.emplace_back(
+        "Bone", [buildBone](Object& root) -> BrenmarPooledPrefab& { return *buildBone(root).pooledPrefab; });
+}
+
+void BuildSnake(MainScene& main) {
+    main.managers.AddChild("SnakeManager").Add<SnakeManager>().snakePrefab = MakeSnakeTemplate(*main.content.snake);
+    BuildCamera(main.scene, main.content.snake->camera);
+    BuildFloatingNumbers(main.managers);
+}
+
+}  // namespace coil

@@ -1,0 +1,97 @@
+#include "content/snake/SnakeFace.h"
+
+#include "content/kit/Theme.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshBuilder.h"
+
+namespace coil {
+namespace {
+
+constexpr float kTurnRate = 22;
+// How much the eyes look ahead rather than at the viewer.
+constexpr float kLookAhead = 0.62f;
+constexpr float kEyeRadius = 0.66f;
+constexpr Vec3 kEyePlace{0.72f, 1.15f, 0.7f};
+constexpr Vec3 kMouth{0, -0.05f, 2.05f};
+
+MeshPtr MakeSkull() {
+    MeshBuilder skull;
+    skull.Detail(24).Ellipsoid({0, 0.2f, 0.7f}, {1.45f, 1.15f, 1.5f});
+    const MeshPtr mesh = skull.Build();
+    // Vertex colours cover a skin, so they start out clear.
+    mesh->Paint(kClear);
+    return mesh;
+}
+
+MeshPtr MakeNostrils() {
+    MeshBuilder nostrils;
+    nostrils.Detail(8).Paint(theme::kInk);
+    for (const float side : {-1.0f, 1.0f}) nostrils.Sphere({0.3f * side, 0.68f, 1.97f}, 0.1f);
+    return nostrils.Build();
+}
+
+MeshPtr MakePupil() {
+    MeshBuilder pupil;
+    pupil.Detail(16).Paint(theme::kInk).Ellipsoid({0, 0, 0.5f}, {0.37f, 0.37f, 0.22f});
+    return pupil.Detail(8).Paint(kWhite).Sphere({-0.13f, 0.14f, 0.65f}, 0.1f).Build();
+}
+
+MeshPtr MakeTongue() {
+    constexpr Vec3 kFork{0, 0, 0.95f};
+    MeshBuilder tongue;
+    tongue.Detail(8).Paint(theme::kRed).Capsule({}, kFork, 0.15f);
+    for (const float side : {-1.0f, 1.0f}) tongue.Capsule(kFork, kFork + Vec3(0.3f * side, 0, 0.42f), 0.11f);
+    return tongue.Build();
+}
+
+// Returns the pupil.
+Object& AddEye(Object& model, float side, const MaterialPtr& material) {
+    Object& eye = model.AddChild("Eye", kEyePlace * Vec3(side, 1, 1));
+    eye.Add<MeshRenderer>(MeshBuilder().Detail(20).Sphere({}, kEyeRadius).Build(),
+                          MakeMaterial({.emission = kWhite * 0.2f, .gloss = 0.5f}));
+    Object& pupil = eye.AddChild("Pupil");
+    pupil.Add<MeshRenderer>(MakePupil(), material);
+    eye.Add<Tween>(Clip().Scale(eye, Vec3(1), {1, 0.25f, 1}, {0.18f, Ease::Pulse, 3.3f}), Tween::Mode::Loop);
+    return pupil;
+}
+
+void AddTongue(Object& model, const MaterialPtr& material) {
+    constexpr Vec3 kTucked{0.7f, 0.7f, 0.3f};
+    Object& tongue = model.AddChild("Tongue", kMouth);
+    tongue.Add<MeshRenderer>(MakeTongue(), material);
+    Clip flick;
+    flick.Scale(tongue, kTucked, Vec3(1), {0.12f, Ease::Out, 0.9f})
+        .Scale(tongue, Vec3(1), kTucked, {0.15f, Ease::In, 0.4f})
+        .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave, 1})
+        .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave});
+    tongue.Add<Tween>(std::move(flick), Tween::Mode::Loop);
+}
+
+}  // namespace
+
+void SnakeFace::Gulp() {
+    if (!gulp->IsPlaying()) gulp->PlayFrom(0);
+}
+
+void SnakeFace::LateStep() {
+    heading = Slerp(heading, Owner().Parent()->Rotation(), 1 - std::exp(-kTurnRate * Time::Delta()));
+    Owner().SetRotation(heading);
+    for (const Ref<Object>& pupil : pupils) pupil->SetForward(toViewer + heading * kForward * kLookAhead);
+}
+
+SnakeFace& AddSnakeFace(Object& head) {
+    SnakeFace& face = head.AddChild("Face").Add<SnakeFace>();
+    Object& model = face.Owner().AddChild("Model");
+    face.gulp = model.Add<Tween>(Clip().Scale(model, 1, 1.16f, {0.2f, Ease::Pulse}));
+    face.skin = model.Add<MeshRenderer>(
+        MakeSkull(), MakeMaterial({.color = theme::kSnake, .gloss = 0.7f, .vertexColorsCover = true}));
+
+    const MaterialPtr painted = MakeMaterial({.gloss = 0.3f});
+    model.AddChild("Nostrils").Add<MeshRenderer>(MakeNostrils(), painted);
+    face.pupils = {AddEye(model, -1, painted), AddEye(model, 1, painted)};
+    AddTongue(model, painted);
+    return face;
+}
+
+}  // namespace coil

@@ -1,0 +1,60 @@
+#include "content/snake/TutorialObject.h"
+
+#include "content/snake/SnakeMeshes.h"
+#include "crowd/Eatable.h"
+#include "platform/anim/Tween.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+#include "ui/tutorial/DisableTutorialCircle.h"
+#include "ui/tutorial/Tutorial.h"
+
+namespace coil {
+namespace {
+
+// About the loop that a new snake can close.
+constexpr float kCircleRadius = 2.6f;
+constexpr float kSecondsPerTurn = 3;
+
+// Dashes that thicken toward an arrowhead, like a snake going round.
+MeshPtr MakeCircleMesh() {
+    constexpr int kDashes = 13;
+    constexpr float kDashDegrees = 25;
+    const auto at = [](float degrees) { return TurnAboutY(degrees) * kForward * kCircleRadius; };
+    MeshBuilder circle;
+    circle.Detail(8).Place({}, kNoRotation, {1, 0.2f, 1});
+    for (int i = 0; i < kDashes; ++i) {
+        const float end = -kDashDegrees * static_cast<float>(i);
+        const float thickness = Lerp(0.17f, 0.07f, static_cast<float>(i) / kDashes);
+        circle.Capsule(at(end - kDashDegrees * 0.45f), at(end), thickness);
+    }
+    return circle.Cone(at(4), at(22), 0.48f).Build();
+}
+
+void AddCircle(Object& group) {
+    Object& circle = group.AddChild("Circle");
+    circle.SetPosition(group.Position() + kUp * 0.08f);
+    circle.SetLocalScale(1 / group.Scale().x);
+    circle.Add<MeshRenderer>(MakeCircleMesh(), MakeMaterial({.lit = false}));
+    circle.Add<Tween>(Clip().Turn(circle, {}, {0, 360, 0}, {kSecondsPerTurn, Ease::Linear}), Tween::Mode::Loop);
+
+    std::vector<Ref<Object>>& watched = circle.Add<DisableTutorialCircle>().objs;
+    for (const Ref<Eatable>& creature : group.AllInChildren<Eatable>()) watched.emplace_back(creature->Owner());
+}
+
+}  // namespace
+
+void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object& wayOut) {
+    Object& root = level.AddRoot("Tutorial");
+    Tutorial& tutorial = root.Add<Tutorial>();
+    tutorial.TutorialEnemies1 = firstGroup;
+    tutorial.TutorialEnemies2 = secondGroup;
+    tutorial.NextLevel = wayOut;
+    tutorial.arrowOffset = kUp * 0.6f;
+    tutorial.arrow = root.AddChild("Arrow");
+    AddArrowModel(*tutorial.arrow, {0, 0.4f, 2.5f}).SetLocalScale(0.75f);
+    tutorial.arrow->SetActive(false);
+    AddCircle(firstGroup);
+    AddCircle(secondGroup);
+}
+
+}  // namespace coil
