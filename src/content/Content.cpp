@@ -2,11 +2,15 @@
 
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
+#include "content/skins/Skins.h"
+#include "content/snake/SnakeContent.h"
 
 namespace coil {
 
 void LoadContent(Content& content) {
     LoadGameData(content);
+    LoadSnake(content);
+    LoadSkins(content);
     LoadEconomy(content);
 }
 

@@ -3,6 +3,8 @@
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/kit/Kit.h"
+#include "content/skins/Skins.h"
+#include "content/snake/SnakeContent.h"
 #include "foundation/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
@@ -41,8 +43,10 @@ void BuildMainScene(Scene& scene, Content& content) {
 
     BuildManagers(main);
     BuildServices(main);
+    BuildSnake(main);
     BuildHud(main);
     BuildScreens(main);
+    BuildSkins(main);
     BuildSettings(main);
     BuildEconomy(main);
 
