@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/crowd/Crowd.h"
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/skins/Skins.h"
@@ -12,6 +13,7 @@ void LoadContent(Content& content) {
     LoadSnake(content);
     LoadSkins(content);
     LoadEconomy(content);
+    LoadCrowd(content);
 }
 
 }  // namespace coil

@@ -11,11 +11,15 @@
 namespace coil {
 
 class BrenmarPooledPrefab;
+class Eatable;
 class Json;
 class CustomizationsData;
 class UpgradeConfigData;
+struct EggPassingConfig;
+struct EnvironmentColorConfigData;
 struct ExtraCashData;
 struct GameData;
+struct MinerConfig;
 struct SnakeContent;
 struct RewardTuning;
 struct StickmanColorConfigData;
@@ -35,6 +39,10 @@ struct Content {
     std::shared_ptr<ExtraCashData> cash;
     std::shared_ptr<RewardTuning> rewards;
     std::shared_ptr<StickmanColorConfigData> stickmanColors;
+    std::shared_ptr<const EnvironmentColorConfigData> environmentColors;
+    std::shared_ptr<EggPassingConfig> eggDrops;
+    Template<Eatable> bonusMiner;
+    std::shared_ptr<MinerConfig> bonusMinerLevels;
     std::shared_ptr<SnakeContent> snake;
     std::shared_ptr<CustomizationsData> skins;
 

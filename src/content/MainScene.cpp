@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/crowd/Crowd.h"
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/kit/Kit.h"
@@ -49,6 +50,7 @@ void BuildMainScene(Scene& scene, Content& content) {
     BuildSkins(main);
     BuildSettings(main);
     BuildEconomy(main);
+    BuildCrowd(main);
 
     // They cover everything else.
     BuildStandIns(main);

@@ -1,0 +1,136 @@
+#include "content/crowd/Anatomy.h"
+
+#include "content/Content.h"
+#include "content/kit/Theme.h"
+#include "crowd/Eatable.h"
+#include "crowd/Enemy.h"
+#include "foundation/BrenmarPooledPrefab.h"
+#include "foundation/Layers.h"
+#include "foundation/Tags.h"
+#include "levels/LevelLoaderAsync.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace coil::anatomy {
+namespace {
+
+constexpr float kShadowSpread = 1.3f;
+constexpr float kSmallestShadow = 0.36f;
+
+// Keeps a creature that pays coins in step with the crowd, whose worth grows with the level.
+class Bounty : public Component {
+public:
+    Bounty(Eatable& eatable, int stickmen) : eatable(eatable), stickmen(stickmen) {}
+
+    void OnEnabled() override {
+        const double number = LevelLoaderAsync::Require().Level() + 1.0;
+        const double bonesEach = std::ceil(number / 2);
+        eatable->money = SaturatingInt(stickmen * bonesEach * number * number);
+    }
+
+private:
+    Ref<Eatable> eatable;
+    int stickmen;
+};
+
+}  // namespace
+
+Gait::Gait(const Json& tuning)
+    : speed(tuning.Get<float>("speed")), rotationSpeed(tuning.Get<float>("rotationSpeed")) {
+    if (speed <= 0) tuning["speed"].Fail("expected more than 0");
+}
+
+MaterialPtr Painted(float gloss) {
+    return MakeMaterial({.gloss = gloss});
+}
+
+StylePtr Style(ParticleStyle style) {
+    return std::make_shared<const ParticleStyle>(std::move(style));
+}
+
+StylePtr Splash(int count, float size, std::vector<Color> colors) {
+    return Style({.burst = count,
+                  .lifetime = {0.45f, 0.8f},
+                  .radius = 0.25f * size,
+                  .spread = 50,
+                  .speed = Vec2(4, 8) * std::sqrt(size),
+                  .gravity = 16,
+                  .size = Vec2(0.18f, 0.36f) * size,
+                  .endSize = 0.2f,
+                  .colors = std::move(colors)});
+}
+
+void AddEyes(MeshBuilder& mesh, Vec3 right, float radius, bool scowling) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto at = [&](float x, float y, float z) {
+            return (right + Vec3(x, y, z) * radius) * Vec3(side, 1, 1);
+        };
+        mesh.Paint(kWhite).Sphere(at(0, 0, 0), radius);
+        mesh.Paint(theme::kInk).Sphere(at(-0.1f, 0.2f, 0.62f), radius * 0.5f);
+        if (scowling) mesh.Capsule(at(-0.85f, 0.7f, 0.55f), at(0.85f, 1.3f, -0.05f), radius * 0.26f);
+    }
+}
+
+ParticleEffect& AddEffect(Object& parent, const StylePtr& style, Vec3 at) {
+    return parent.AddChild("Effect", at).Add<ParticleEffect>(style);
+}
+
+void AddDeathEffect(Eatable& eatable, const StylePtr& style) {
+    eatable.onDestroy.Register(&AddEffect(eatable.fx->Owner(), style), &ParticleEffect::Play);
+}
+
+Collider& AddShape(Object& object, Build build) {
+    object.Add<BlobShadow>(std::max(build.radius * kShadowSpread, kSmallestShadow));
+    auto& capsule = object.Add<CapsuleCollider>();
+    capsule.radius = build.radius;
+    capsule.height = build.height;
+    capsule.center = kUp * (build.height / 2);
+    return capsule;
+}
+
+void AddBody(Object& object, Build build, float mass) {
+    auto& body = object.Add<RigidBody>();
+    body.upright = true;
+    body.mass = mass;
+    AddShape(object, build);
+}
+
+Eatable& AddEatable(Object& object, const StylePtr& death) {
+    object.SetTag(tags::kEatable);
+    object.SetLayer(layers::kCreature);
+    auto& eatable = object.Add<Eatable>();
+    eatable.dynamicSpace = true;
+    eatable.fx = AddEffect(object, death);
+    return eatable;
+}
+
+void AddBounty(Eatable& eatable, int stickmen) {
+    eatable.dynamicSpace = false;
+    eatable.space = 0;
+    eatable.Owner().Add<Bounty>(eatable, stickmen);
+}
+
+void Equip(Enemy& enemy, Build build, Gait gait, const StylePtr& death) {
+    Object& object = enemy.Owner();
+    AddBody(object, build);
+    enemy.eatable = AddEatable(object, death);
+    enemy._rigidbody = object.Get<RigidBody>();
+    enemy._collider = object.Get<Collider>();
+    enemy.speed = gait.speed;
+    enemy.rotationSpeed = gait.rotationSpeed;
+}
+
+void AddPool(Content& content, const std::string& id, const Json& tuning, EnemyBuilder build) {
+    const int size = tuning.Get<int>("pool");
+    content.pooled.emplace_back(id, [=](Object& object) -> BrenmarPooledPrefab& {
+        Enemy& enemy = build(object);
+        auto& pooled = object.Add<BrenmarPooledPrefab>();
+        pooled.ID = id;
+        pooled.initValue = size;
+        pooled.enemy = enemy;
+        pooled.eatable = enemy.eatable;
+        return pooled;
+    });
+}
+
+}  // namespace coil::anatomy
