@@ -6,9 +6,11 @@ uniform vec3 toCamera;
 uniform vec3 shineNormal;
 
 // The sun wraps well round into the shade, which is brighter under the sky than over the ground.
+// A fill light from the camera keeps small upright things from looking dull.
 vec3 Received(vec3 normal) {
     float sunlit = clamp(dot(normal, toSun) * 0.72 + 0.28, 0.0, 1.0);
-    return mix(ambientColor.rgb * (0.9 + 0.1 * normal.y), sunColor.rgb, sunlit);
+    float filled = 0.3 * max(dot(normal, toCamera), 0.0);
+    return mix(ambientColor.rgb * (0.9 + 0.1 * normal.y), sunColor.rgb, sunlit + filled * (1.0 - sunlit));
 }
 
 // A level top face shows its colour exactly as it was painted.

@@ -21,7 +21,7 @@ float Glints(vec2 p, vec2 blur) {
     vec2 chance = Hash(vec2(floor(p.x), row));
     float life = clamp(1.6 - 4.0 * abs(fract(seconds * 0.16 + chance.x * 7.0) - 0.5), 0.0, 1.0);
     vec2 from = abs(fract(p) - 0.3 - 0.4 * chance);
-    float edge = length(vec2(max(from.x - 0.22 * life, 0.0), from.y)) - 0.035;
+    float edge = length(vec2(max(from.x - 0.22 * life, 0.0), from.y)) - 0.03;
     return life * clamp(0.5 - edge / blur.y, 0.0, 1.0);
 }
 

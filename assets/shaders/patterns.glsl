@@ -61,8 +61,8 @@ vec3 Cell(Skin skin) {
 }
 
 vec3 Patterned(vec3 base, vec3 mark) {
-#if defined(CHECKER) && !defined(TUBE)
-    // Distant squares blend into their mean.
+#if defined(CHECKER) && defined(MATTE) && !defined(TUBE)
+    // On the ground, squares lie in x and z. Distant squares blend into their mean.
     vec2 wave = 0.5 - abs(fract(spot.xz * 0.5 + 0.25) * 2.0 - 1.0);
     vec2 side = clamp(2.0 * wave / max(fwidth(spot.xz), 1e-5), -1.0, 1.0);
     return mix(base, mark, 0.5 - 0.5 * side.x * side.y);
@@ -94,7 +94,9 @@ vec3 Patterned(vec3 base, vec3 mark) {
 #elif defined(STARS)
     return mix(base, mark, Inside(StarDistance(Cell(skin).xy, 0.42) - 0.015, skin.blur));
 #elif defined(RAINBOW)
-    vec3 hue = clamp(0.66 + 0.5 * cos(kTurn * (skin.level / 5.0 - vec3(0.0, 0.33, 0.62))), 0.25, 1.0);
+    // A head or an egg is short, and should still show every colour.
+    float repeats = skin.curvature > 0.0 ? 2.0 * meshExtent.x / spot.w : 6.0;
+    vec3 hue = clamp(0.66 + 0.5 * cos(kTurn * (skin.level / repeats - vec3(0.0, 0.33, 0.62))), 0.25, 1.0);
     return mix(base, mark, hue);
 #endif
 #endif

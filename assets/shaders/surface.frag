@@ -16,8 +16,6 @@ in vec4 spot;
 in vec4 normalAndGloss;
 #ifdef TUBE
 in float shineReach;
-#else
-const float shineReach = 1.0;
 #endif
 #endif
 
@@ -28,7 +26,11 @@ void main() {
 #endif
 #ifdef SHINY
     vec3 normal = normalize(normalAndGloss.xyz);
-    float shine = Shine(normal, dot(normal, shineNormal) * shineReach, normalAndGloss.w);
-    pixel.rgb = mix(pixel.rgb, vec3(1.0), shine);
+    float aligned = dot(normal, shineNormal);
+#ifdef TUBE
+    // Drawn out into a stripe, the highlight has to be narrower.
+    aligned = aligned * shineReach * 1.6 - 0.61;
+#endif
+    pixel.rgb = mix(pixel.rgb, vec3(1.0), Shine(normal, aligned, normalAndGloss.w));
 #endif
 }

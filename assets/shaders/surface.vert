@@ -70,7 +70,7 @@ void main() {
     spot = vec4(world, patternColorAndSize.w);
 #elif defined(PATTERNED) && defined(TUBE)
     spot = vec4(skin, 0.0, patternColorAndSize.w);
-#elif defined(CHECKER)
+#elif defined(CHECKER) && defined(MATTE)
     spot = vec4(position / patternColorAndSize.w, 1.0);
 #elif defined(PATTERNED)
     spot = vec4(position - meshCenter, patternColorAndSize.w);

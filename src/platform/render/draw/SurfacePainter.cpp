@@ -9,13 +9,16 @@ using Finish = SurfaceVariant::Finish;
 constexpr GLuint kFirstInstanceLocation = 5;
 // A figure smaller than this on screen has about as many vertices as pixels.
 constexpr float kTinyPixels = 110;
+// A checkered mesh that is lower than this share of its width is ground.
+constexpr float kFlatShare = 0.5f;
 constexpr float kSmallestPattern = 0.001f;
 // Stays below 1, as it is added to a clip's number.
 constexpr float kLatestProgress = 0.9999f;
 
-Finish FinishOf(const Material& material, Model::Kind kind, bool tiny) {
+Finish FinishOf(const Material& material, const Model& model, bool tiny) {
+    const bool flat = model.extent.y < kFlatShare * std::max(model.extent.x, model.extent.z);
     const bool ground = material.pattern == Pattern::Water || material.pattern == Pattern::Lava ||
-                        (material.pattern == Pattern::Checker && kind == Model::Kind::Mesh && material.gloss <= Material().gloss);
+                        (material.pattern == Pattern::Checker && flat);
     if (!material.lit || material.gloss <= 0 || ground) return Finish::Matte;
     return tiny && material.pattern == Pattern::None ? Finish::Tiny : Finish::Shiny;
 }
@@ -31,7 +34,8 @@ Mat4 Carriage(const Figure& figure, const FigureRenderer::Playback& playback) {
     const Figure::Clip &now = figure.clips[playback.clip], &last = figure.clips[playback.lastClip];
     const auto hop = [](float progress) { return std::abs(std::sin(2 * kPi * progress)); };
     Mat4 carriage = glm::mat4_cast(TurnAbout(kRight, Lerp(last.lean, now.lean, playback.weight)));
-    carriage[3].y = Lerp(last.bounce * hop(playback.lastProgress), now.bounce * hop(playback.progress), playback.weight);
+    carriage[3].y =
+        Lerp(last.bounce * hop(playback.lastProgress), now.bounce * hop(playback.progress), playback.weight);
     return carriage;
 }
 
@@ -70,13 +74,17 @@ void SurfacePainter::AddMesh(const View& view, const MeshRenderer& renderer) {
 void SurfacePainter::AddFigure(const View& view, const FigureRenderer& renderer) {
     if (!renderer.material || !view.Sees(renderer)) return;
     const FigureRenderer::Playback playback = renderer.CurrentPlayback();
-    const auto packed = [](size_t clip, float progress) { return static_cast<float>(clip) + std::min(progress, kLatestProgress); };
+    const auto packed = [](size_t clip, float progress) {
+        return static_cast<float>(clip) + std::min(progress, kLatestProgress);
+    };
     AddIfSeen(view, models.Of(renderer.GetFigure()), *renderer.material,
               renderer.Owner().DrawMatrix() * Carriage(*renderer.GetFigure(), playback),
-              {packed(playback.clip, playback.progress), packed(playback.lastClip, playback.lastProgress), playback.weight, 0});
+              {packed(playback.clip, playback.progress), packed(playback.lastClip, playback.lastProgress),
+               playback.weight, 0});
 }
 
-void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix, Vec4 playback) {
+void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix,
+                               Vec4 playback) {
     matrix[3] -= Vec4(view.origin, 0);
     const Vec3 center = matrix * Vec4(model.center, 1);
     const float radius = model.radius * LargestScale(matrix);
@@ -85,23 +93,28 @@ void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Mater
     Add(model, material, matrix, tiny, playback);
 }
 
-void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, bool tiny, Vec4 playback) {
+void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, bool tiny,
+                         Vec4 playback) {
     if (material.color.a <= 0 || model.indexCount == 0) return;
     const Batch batch{.seeThrough = material.color.a < 1,
-                      .variant = {material.pattern, model.kind, FinishOf(material, model.kind, tiny)},
+                      .variant = {material.pattern, model.kind, FinishOf(material, model, tiny)},
                       .modelSerial = model.serial,
                       .lit = material.lit && material.pattern != Pattern::Lava,
                       .paintCovers = material.vertexColorsCover,
                       .mirrored = glm::determinant(glm::mat3(matrix)) < 0};
     // Solid things go from near to far, to hide as much as they can; see-through ones from far to near.
     const float distance = Length(Vec3(matrix[3]));
-    items.push_back({batch, batch.seeThrough ? -distance : distance, static_cast<std::uint32_t>(instances.size()), &model});
+    items.push_back({batch, batch.seeThrough ? -distance : distance,
+                     static_cast<std::uint32_t>(instances.size()), &model});
 
     const Mat4 rows = glm::transpose(matrix);
     const Color glow = material.emission;
     const Color mark = Lerp(material.color, material.patternColor, material.patternColor.a);
-    instances.push_back({{rows[0], rows[1], rows[2]}, material.color, {glow.r, glow.g, glow.b, material.gloss},
-                         {mark.r, mark.g, mark.b, std::max(material.patternSize, kSmallestPattern)}, playback});
+    instances.push_back({{rows[0], rows[1], rows[2]},
+                         material.color,
+                         {glow.r, glow.g, glow.b, material.gloss},
+                         {mark.r, mark.g, mark.b, std::max(material.patternSize, kSmallestPattern)},
+                         playback});
 }
 
 void SurfacePainter::SortAndUpload() {
@@ -136,7 +149,8 @@ void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
     model.Bind();
     instanceBuffer.Bind();
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4), gl::Per::Instance);
+        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance),
+                           first * sizeof(Instance) + i * sizeof(Vec4), gl::Per::Instance);
     }
     // Space is left-handed, so a front face runs clockwise on screen.
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);

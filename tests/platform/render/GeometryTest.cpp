@@ -1,0 +1,77 @@
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/TubeShape.h"
+#include "support/EngineTest.h"
+
+namespace coil {
+namespace {
+
+// Comes out right only if the surface is closed and every triangle faces outward.
+float VolumeOf(const Mesh& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+Mesh SurfaceOf(const TubeRenderer& tube) {
+    TubeShape shape;
+    shape.Build(tube, {});
+    Mesh mesh{.indices = shape.indices};
+    for (const TubeShape::SkinVertex& skin : shape.vertices) mesh.vertices.push_back(skin.vertex);
+    return mesh;
+}
+
+TEST(MeshBuilder, PrimitivesAreClosedAndFaceOutward) {
+    constexpr float kBall = 4 * kPi / 3;
+    const Vec3 at{1, 2, 3};
+    const std::vector<Vec2> profile{{0, 0}, {1, 0}, {1, 2}, {0, 2}};
+    const std::vector<Vec2> corner{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 0}};
+    const std::vector<Vec2> reversed(corner.rbegin(), corner.rend());
+    const auto fine = [] { return MeshBuilder().Detail(64); };
+    const std::tuple<const char*, MeshBuilder, float> cases[] = {
+        {"ellipsoid", fine().Ellipsoid(at, {1, 2, 3}), 6 * kBall},
+        {"capsule", fine().Capsule(at, at + Vec3(3, 0, 4), 1), kBall + 5 * kPi},
+        {"cone pointing down", fine().Cone(at, at + kDown * 3.0f, 1), kPi},
+        {"box", fine().Box(at, {1, 2, 3}), 6},
+        {"fully rounded box", fine().Box(at, Vec3(2), 5), kBall},
+        {"torus", fine().Torus(at, 3, 1), 6 * kPi * kPi},
+        {"lathe", fine().Lathe(at, profile), 2 * kPi},
+        {"concave prism", fine().Polygon(corner, 2).Wall(corner, 0, 2), 6},
+        {"the same, wound the other way", fine().Polygon(reversed, 2).Wall(reversed, 0, 2), 6},
+        {"mirrored copy", fine().Place(at, TurnAboutY(30), {-2, 1, 1}).Append(*fine().Sphere(at, 1).Build()),
+         2 * kBall},
+    };
+    for (auto [name, builder, volume] : cases)
+        EXPECT_NEAR(VolumeOf(*builder.Build()) / volume, 1, 0.05f) << name;
+}
+
+TEST(TubeShape, LetsTheLastRadiusAndColourServeTheRest) {
+    TubeRenderer tube;
+    // A new segment starts on top of the last one.
+    tube.points = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 0, 0}};
+    EXPECT_TRUE(SurfaceOf(tube).indices.empty());
+
+    tube.radii = {1};
+    tube.colors = {kWhite, kBlack};
+    const Mesh mesh = SurfaceOf(tube);
+    EXPECT_NEAR(VolumeOf(mesh) / (4 * kPi + 4 * kPi / 3), 1, 0.05f);
+    EXPECT_EQ(mesh.vertices.front().color, Color32(kWhite));
+    EXPECT_EQ(mesh.vertices.back().color, Color32(kBlack));
+}
+
+TEST(TubeShape, NeitherTwistsNorBreaksInAnUprightLoop) {
+    TubeRenderer tube;
+    for (int i = 0; i <= 12; ++i) tube.points.push_back(TurnAbout(kForward, 30.0f * i) * kUp * 3.0f);
+    tube.radii = {0, 0.5f};
+    TubeShape shape;
+    shape.Build(tube, {});
+    for (size_t i = 1; i < shape.rings.size(); ++i) {
+        EXPECT_GT(glm::dot(shape.rings[i - 1].up, shape.rings[i].up), 0.95f) << i;
+    }
+    for (const auto& skin : shape.vertices) ASSERT_NEAR(Length(skin.vertex.normal), 1, 0.001f);
+}
+
+}  // namespace
+}  // namespace coil
