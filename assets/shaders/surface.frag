@@ -1,4 +1,4 @@
-in vec4 plain;
+centroid in vec4 plain;
 out vec4 pixel;
 
 #ifdef PATTERNED

@@ -25,7 +25,8 @@ uniform vec3 meshCenter;
 uniform float lit;
 uniform float paintCovers;
 
-out vec4 plain;
+// Read inside the triangle: past the edge of a sliver, a colour would run wild and leave a speck.
+centroid out vec4 plain;
 #ifdef PATTERNED
 out vec3 marked;
 // A place in the pattern's space, and the size of a repeat.

@@ -1,4 +1,5 @@
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/Simplify.h"
 #include "platform/render/TubeShape.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +46,16 @@ TEST(MeshBuilder, PrimitivesAreClosedAndFaceOutward) {
     };
     for (auto [name, builder, volume] : cases)
         EXPECT_NEAR(VolumeOf(*builder.Build()) / volume, 1, 0.05f) << name;
+}
+
+TEST(Simplify, DropsMostTrianglesButKeepsTheVolumeEvenOfThinLimbs) {
+    for (const float radius : {0.02f, 1.0f}) {
+        const MeshPtr limb = MeshBuilder().Detail(24).Capsule({5, 0, 0}, {5, 1, 0}, radius).Build();
+        const Mesh simple = Simplified(*limb, 0.1f);
+        EXPECT_LT(simple.indices.size(), limb->indices.size() / 3);
+        EXPECT_NEAR(VolumeOf(simple) / VolumeOf(*limb), 1, 0.3f);
+    }
+    EXPECT_FLOAT_EQ(VolumeOf(Simplified(*MeshBuilder().Box({}, {1, 2, 3}).Build(), 10)), 6);
 }
 
 TEST(TubeShape, LetsTheLastRadiusAndColourServeTheRest) {

@@ -1,5 +1,7 @@
 #include "platform/render/draw/Model.h"
 
+#include "platform/render/Simplify.h"
+
 namespace coil {
 namespace {
 
@@ -8,6 +10,10 @@ enum Location : GLuint { kPosition, kNormal, kPaint, kJoint, kTangent = kJoint, 
 
 // Swinging limbs reach beyond the figure at rest.
 constexpr float kFigureReach = 1.3f;
+
+constexpr float kSimplerSizes[] = {48, 110};
+// How far a simplified figure may stray from the original, at its largest.
+constexpr float kStrayPixels = 1.2f;
 
 struct LimbVertex {
     Vertex vertex;
@@ -49,15 +55,32 @@ void Model::Load(const Mesh& mesh) {
 }
 
 void Model::Load(const Figure& figure) {
+    LoadLimbs(figure, 0);
+    simpler.clear();
+    for (const float pixels : kSimplerSizes) {
+        Model& model = simpler.emplace_back();
+        model.LoadLimbs(figure, 2 * radius * kStrayPixels / pixels);
+        model.mostPixels = pixels;
+    }
+}
+
+const Model& Model::AtSize(float pixels) const {
+    const auto found =
+        std::ranges::find_if(simpler, [pixels](const Model& model) { return pixels <= model.mostPixels; });
+    return found != simpler.end() ? *found : *this;
+}
+
+void Model::LoadLimbs(const Figure& figure, float tolerance) {
     kind = Kind::Figure;
     Mesh whole;
     std::vector<LimbVertex> vertices;
     for (size_t i = 0; i < figure.limbs.size(); ++i) {
-        const auto& [mesh, pivot] = figure.limbs[i];
-        if (!mesh) continue;
+        const auto& [original, pivot] = figure.limbs[i];
+        if (!original) continue;
+        const Mesh mesh = tolerance > 0 ? Simplified(*original, tolerance) : *original;
         const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const std::uint32_t index : mesh->indices) whole.indices.push_back(first + index);
-        for (const Vertex& vertex : mesh->vertices) {
+        for (const std::uint32_t index : mesh.indices) whole.indices.push_back(first + index);
+        for (const Vertex& vertex : mesh.vertices) {
             whole.vertices.push_back(vertex);
             vertices.push_back({vertex, pivot, static_cast<float>(i)});
         }

@@ -17,11 +17,15 @@ public:
     void Load(const Figure& figure);
     void Load(const TubeShape& tube);
     void Bind() const { vertexArray.Bind(); }
+    // The simplest version that still looks right when its bounding ball is so wide on screen.
+    const Model& AtSize(float pixels) const;
 
     Kind kind = Kind::Mesh;
     // Orders models by age, so that the picture does not depend on where they lie in memory.
-    const std::uint32_t serial = nextSerial++;
+    std::uint32_t serial = nextSerial++;
     size_t indexCount = 0;
+    // The width on screen up to which a simplified model serves; 0 for an original.
+    float mostPixels = 0;
     // The middle and half the size of its box, and a radius about that middle that holds it in any pose.
     Vec3 center{};
     Vec3 extent{};
@@ -32,6 +36,7 @@ public:
 private:
     template <class V>
     void Upload(const std::vector<V>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage);
+    void LoadLimbs(const Figure& figure, float tolerance);
     void Measure(std::span<const Vertex> vertices);
 
     static inline std::uint32_t nextSerial = 0;
@@ -39,6 +44,8 @@ private:
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;
     gl::Buffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
+    // Software GL pays by the triangle, so a crowd is drawn from simplified figures. Simplest first.
+    std::vector<Model> simpler;
 };
 
 // Loads meshes and figures when they are first drawn, and again when they have changed.

@@ -7,20 +7,19 @@ using Finish = SurfaceVariant::Finish;
 
 // As in surface.vert. An instance is a run of four-float attributes from here on.
 constexpr GLuint kFirstInstanceLocation = 5;
-// A figure smaller than this on screen has about as many vertices as pixels.
-constexpr float kTinyPixels = 110;
 // A checkered mesh that is lower than this share of its width is ground.
 constexpr float kFlatShare = 0.5f;
 constexpr float kSmallestPattern = 0.001f;
 // Stays below 1, as it is added to a clip's number.
 constexpr float kLatestProgress = 0.9999f;
 
-Finish FinishOf(const Material& material, const Model& model, bool tiny) {
+Finish FinishOf(const Material& material, const Model& model) {
     const bool flat = model.extent.y < kFlatShare * std::max(model.extent.x, model.extent.z);
     const bool ground = material.pattern == Pattern::Water || material.pattern == Pattern::Lava ||
                         (material.pattern == Pattern::Checker && flat);
     if (!material.lit || material.gloss <= 0 || ground) return Finish::Matte;
-    return tiny && material.pattern == Pattern::None ? Finish::Tiny : Finish::Shiny;
+    // A simplified figure is so small that it has about as many vertices as pixels.
+    return model.mostPixels > 0 && material.pattern == Pattern::None ? Finish::Tiny : Finish::Shiny;
 }
 
 float LargestScale(const Mat4& matrix) {
@@ -54,7 +53,7 @@ void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
     if (tubeCount == tubeModels.size()) tubeModels.emplace_back();
     Model& model = tubeModels[tubeCount++];
     model.Load(shape);
-    Add(model, material, Mat4(1), false, {});
+    Add(model, material, Mat4(1), {});
 }
 
 void SurfacePainter::DrawSolid(const View& view) {
@@ -89,15 +88,13 @@ void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Mater
     const Vec3 center = matrix * Vec4(model.center, 1);
     const float radius = model.radius * LargestScale(matrix);
     if (!(radius > 0) || !view.Reaches(center, radius)) return;
-    const bool tiny = model.kind == Model::Kind::Figure && view.PixelsAcross(center, radius) < kTinyPixels;
-    Add(model, material, matrix, tiny, playback);
+    Add(model.AtSize(view.PixelsAcross(center, radius)), material, matrix, playback);
 }
 
-void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, bool tiny,
-                         Vec4 playback) {
+void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback) {
     if (material.color.a <= 0 || model.indexCount == 0) return;
     const Batch batch{.seeThrough = material.color.a < 1,
-                      .variant = {material.pattern, model.kind, FinishOf(material, model, tiny)},
+                      .variant = {material.pattern, model.kind, FinishOf(material, model)},
                       .modelSerial = model.serial,
                       .lit = material.lit && material.pattern != Pattern::Lava,
                       .paintCovers = material.vertexColorsCover,

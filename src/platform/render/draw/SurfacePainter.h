@@ -44,8 +44,9 @@ private:
 
     void AddMesh(const View& view, const MeshRenderer& renderer);
     void AddFigure(const View& view, const FigureRenderer& renderer);
-    void AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix, Vec4 playback = {});
-    void Add(const Model& model, const Material& material, const Mat4& matrix, bool tiny, Vec4 playback);
+    void AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix,
+                   Vec4 playback = {});
+    void Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback);
     void SortAndUpload();
     void DrawBatches(const View& view, bool seeThrough);
     void DrawBatch(const View& view, size_t first, size_t count);
