@@ -55,7 +55,7 @@ MeshBuilder Horns() {
 
 Figure::Limb Body(MeshBuilder mesh, Color color, Color spots) {
     mesh.Place({}).Detail(24).Paint(color).Ellipsoid(kBelly, {1.35f, 1.15f, 1.3f}).Detail(12).Paint(spots);
-    for (const Vec2 spot : {Vec2(-25, 110), Vec2(-42, 150), Vec2(-15, 200), Vec2(-35, 240), Vec2(-8, 270)}) {
+    for (const Vec2& spot : {Vec2(-25, 110), Vec2(-42, 150), Vec2(-15, 200), Vec2(-35, 240), Vec2(-8, 270)}) {
         mesh.Sphere(kBelly + FromEuler({spot, 0}) * kForward * 0.98f, 0.4f);
     }
     mesh.Detail(14);

@@ -46,7 +46,7 @@ Figure PiggyFigure() {
     std::vector<Figure::Motion>& running = figure.clips[1].motions;
     idle = {{.swing = {0, 8, 3}}, {.swing = {0, 50, 0}}};
     running = {{.swing = {5, 0, 7}}, {.swing = {0, 25, 8}}};
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 hip{corner.x * 0.24f, 0.36f, corner.y * 0.26f}, foot{hip.x, 0.1f, hip.z};
         figure.limbs.push_back(
             {MeshBuilder().Paint(kDarkPink).Detail(8).Capsule(hip, foot, 0.1f).Build(), hip});

@@ -125,7 +125,7 @@ struct StackKind {
         boss.ps = AddEffect(object, look.debris);
         boss.animator = AddShoes(object);
         AddParts(boss, look, parts);
-        for (const Vec2 at : targets)
+        for (const Vec2& at : targets)
             boss.positions.emplace_back(object.Root().AddChild("BossTarget", {at.x, 0, at.y}));
     }
 
