@@ -3,6 +3,7 @@
 #include "content/crowd/Crowd.h"
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
+#include "content/meta/Meta.h"
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
 
@@ -12,6 +13,7 @@ void LoadContent(Content& content) {
     LoadGameData(content);
     LoadSnake(content);
     LoadSkins(content);
+    LoadMeta(content);
     LoadEconomy(content);
     LoadCrowd(content);
 }

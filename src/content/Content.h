@@ -19,6 +19,7 @@ struct EggPassingConfig;
 struct EnvironmentColorConfigData;
 struct ExtraCashData;
 struct GameData;
+struct MetaTuning;
 struct MinerConfig;
 struct SnakeContent;
 struct RewardTuning;
@@ -45,6 +46,7 @@ struct Content {
     std::shared_ptr<MinerConfig> bonusMinerLevels;
     std::shared_ptr<SnakeContent> snake;
     std::shared_ptr<CustomizationsData> skins;
+    std::shared_ptr<MetaTuning> meta;
 
     std::vector<Template<BrenmarPooledPrefab>> pooled;
     // What a level file can place besides its pooled crowd, by the entry's "kind".

@@ -4,6 +4,7 @@
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/kit/Kit.h"
+#include "content/meta/Meta.h"
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
 #include "foundation/Layers.h"
@@ -48,6 +49,7 @@ void BuildMainScene(Scene& scene, Content& content) {
     BuildHud(main);
     BuildScreens(main);
     BuildSkins(main);
+    BuildMeta(main);
     BuildSettings(main);
     BuildEconomy(main);
     BuildCrowd(main);

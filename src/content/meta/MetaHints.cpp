@@ -4,6 +4,8 @@
 #include "meta/MetaTutorialController.h"
 #include "meta/SinglePlace.h"
 #include "meta/UIController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 
 namespace coil {
@@ -67,7 +69,8 @@ void BuildMetaHints(UIController& ui, const Board& board) {
     Object& first = AddHint(hints, "First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom);
     Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
     AddHint(hints, "Second", "Drag to merge two eggs", {"eggs"}, {0, -250}, anchor::kTop);
-    Object& third = AddHint(hints, "Third", "Play on to find more eggs", {"snake_head"}, {0, -196}, anchor::kTop);
+    Object& third =
+        AddHint(hints, "Third", "Play on to find more eggs", {"snake_head"}, {0, -196}, anchor::kTop);
     Bob(AddHand(third, {58, -80}, anchor::kTopLeft), {4, -6});
 
     MetaTutorialController& tutorial = *ui.Owner().Get<MetaTutorialController>();

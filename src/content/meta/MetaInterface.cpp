@@ -24,7 +24,7 @@ Text& LevelDisc(Object& bar, Vec2 side, Color color) {
 }
 
 void AddLevelBar(Object& area, UIController& ui) {
-    Object& bar = Panel(area, {{0, -122}, {330, 30}, anchor::kTop}, theme::kSmoke).Owner();
+    Object& bar = Panel(area, {{0, -112}, {330, 30}, anchor::kTop}, theme::kSmoke).Owner();
     bar.SetName("MetaLevelBar");
     ui.LevelUpSlider = bar.Add<Slider>();
     ui.LevelUpSlider->fill = Panel(bar, {.size = {296, 21}}, Color::Hex(0x5ff08a));
@@ -40,7 +40,8 @@ void AddLevelBar(Object& area, UIController& ui) {
 // With eggs it counts them; without, it wears the face of a video offer.
 void AddSpawnButton(Object& area, UIController& ui, MetaScreen& screen) {
     const Vec2 size{240, 96};
-    ui.MetaEggSpawnButon = PushButton(area, "SpawnEgg", theme::kGreenButton, {{0, kButtonRow}, size, anchor::kBottom});
+    ui.MetaEggSpawnButon =
+        PushButton(area, "SpawnEgg", theme::kGreenButton, {{0, kButtonRow}, size, anchor::kBottom});
     Object& button = ui.MetaEggSpawnButon->Owner();
 
     Object& count = Cover(button, "EggCount");
@@ -80,7 +81,8 @@ void AddAwayPanel(Object& parent, UIController& ui) {
     ui.OfflineMetaIncomeText = Label(card, "", {{0, -70}, {360, 64}}, 54);
     ui.OfflineMetaIncomeText->color = theme::kCoin;
     ui.OfflineMetaInvomeGetButton =
-        TextButton(card, "CollectEggIncome", theme::kGreenButton, "Collect", {{0, -162}, {250, 78}}, {"coin"}).button;
+        TextButton(card, "CollectEggIncome", theme::kGreenButton, "Collect", {{0, -162}, {250, 78}}, {"coin"})
+            .button;
     ui.OfflineMetaIncomeAnimator = AddShowAndHide(panel, card, kCurtainSeconds);
 }
 
@@ -119,13 +121,17 @@ Clip CurtainClip(Object& curtain, float switchTime) {
 
 Animator& AddShowAndHide(Object& panel, Ref<Object> content, float delay) {
     auto& group = panel.Add<CanvasGroup>();
-    const auto setPresses = [&group](bool value) { return [group = Ref(group), value] { group->takesPresses = value; }; };
+    const auto setPresses = [&group](bool value) {
+        return [group = Ref(group), value] { group->takesPresses = value; };
+    };
     Clip entrance = Clip().Fade(group, 0, 1, {0.15f, Ease::Out, delay});
     if (content) entrance.Scale(*content, 0.6f, 1, {0.3f, Ease::OutBack, delay});
     return panel.Add<Animator>()
         .AddState({.name = "Hidden", .clip = Clip().Fade(group, 0, 0, {0}), .onEnter = setPresses(false)})
         .AddState({.name = "Shown", .clip = entrance, .onEnter = setPresses(true)})
-        .AddState({.name = "Hiding", .clip = Clip().Fade(group, 1, 0, {0.2f, Ease::In}), .onEnter = setPresses(false)})
+        .AddState({.name = "Hiding",
+                   .clip = Clip().Fade(group, 1, 0, {0.2f, Ease::In}),
+                   .onEnter = setPresses(false)})
         .OnTrigger("Show", "Shown")
         .OnTrigger("Hide", "Hiding", {"Shown"});
 }
@@ -147,7 +153,7 @@ void BuildMetaScreen(MainScene& main, UIController& ui, const MetaTuning& tuning
     MetaScreen& screen = AddView<MetaScreen>(main.screens, "MetaScreen");
     screen.freeEggQuantity = tuning.videoEggs;
     Button& close = IconButton(SafeArea(screen.Owner()), "CloseMeta", theme::kRedButton, {"close"},
-                               {{46, -50}, {60, 60}, anchor::kTopLeft});
+                               {{46, -46}, {60, 60}, anchor::kTopLeft});
     screen.tweens.emplace_back(PopIn(close.Owner(), kCurtainSeconds));
     OnClick(close, screen, &MetaScreen::Close);
 
@@ -168,12 +174,15 @@ void BuildMetaTransition(MainScene& main, UIController& ui) {
     ui.TransitionUI = Cover(main.overlay, "MetaTransition");
     Object& curtain = Cover(*ui.TransitionUI, "Curtain");
     Backdrop(curtain, kClear);
-    const auto show = [&curtain](bool shown) { return [curtain = Ref(curtain), shown] { curtain->SetActive(shown); }; };
+    const auto show = [&curtain](bool shown) {
+        return [curtain = Ref(curtain), shown] { curtain->SetActive(shown); };
+    };
     const Clip clip = CurtainClip(curtain, manager.CameraActivationDelay);
-    Animator& animator = ui.TransitionUI->Add<Animator>()
-                             .AddState({.name = "Open", .onEnter = show(false)})
-                             .AddState({.name = "Switch", .clip = clip, .next = "Open", .onEnter = show(true)})
-                             .OnTrigger("Switch", "Switch");
+    Animator& animator =
+        ui.TransitionUI->Add<Animator>()
+            .AddState({.name = "Open", .onEnter = show(false)})
+            .AddState({.name = "Switch", .clip = clip, .next = "Open", .onEnter = show(true)})
+            .OnTrigger("Switch", "Switch");
     for (CallbackList<>* event : {&manager.onMetaGameOpen, &manager.onMetaGameClose}) {
         event->Register(&animator, [&animator] { animator.SetTrigger("Switch"); });
     }
