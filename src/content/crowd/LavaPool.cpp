@@ -67,7 +67,7 @@ struct LavaKind {
     MaterialPtr magma = MakeMaterial({.color = kMagma,
                                       .pattern = Pattern::Lava,
                                       .patternColor = theme::kCoin,
-                                      .patternSize = 2,
+                                      .patternSize = 0.9f,
                                       .lit = false});
     StylePtr embers = Embers();
 };

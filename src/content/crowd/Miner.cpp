@@ -31,7 +31,9 @@ MeshBuilder HelmetAndFace() {
     MeshBuilder gear;
     gear.Paint(Color::Hex(0xffcfa3)).Sphere(runner::kHead, runner::kHeadRadius + 0.012f);
     gear.Paint(kSoil).Ellipsoid(runner::kHead + Vec3(0, -0.13f, 0.13f), {0.19f, 0.16f, 0.15f});
-    AddHelmet(gear, runner::kHead + Vec3(0, 0.12f, -0.02f));
+    gear.Detail(6).Paint(theme::kInk);
+    for (const float x : {-0.09f, 0.09f}) gear.Sphere(runner::kHead + Vec3(x, 0.02f, 0.22f), 0.045f);
+    AddHelmet(gear, runner::kHead + Vec3(0, 0.14f, -0.06f));
     return gear;
 }
 

@@ -47,9 +47,9 @@ PropLook Crate() {
 PropLook Barrel() {
     MeshBuilder stave, hoops;
     stave.Detail(8).Paint(kDarkWood).Ellipsoid({}, {0.24f, 0.56f, 0.17f});
-    hoops.Paint(kWood).Cylinder(kDown * 0.45f, kUp * 0.48f, 0.34f).Paint(theme::kMuted).Detail(14);
+    hoops.Paint(kWood).Cylinder(kDown * 0.45f, kUp * 0.53f, 0.34f).Paint(theme::kMuted).Detail(14);
     for (const float y : {-0.26f, 0.26f}) hoops.Torus(kUp * y, 0.43f, 0.05f);
-    hoops.Paint(kDarkWood).Torus(kUp * 0.47f, 0.34f, 0.06f);
+    hoops.Paint(kDarkWood).Torus(kUp * 0.51f, 0.35f, 0.06f);
     return {"barrel", kDarkWood, {hoops.Build(), {0, 0.5f, 0}}, {stave.Build(), {0, 0.5f, 0.29f}}, 7};
 }
 

@@ -26,7 +26,7 @@ constexpr float kLimbMass = 0.35f;
 
 MeshPtr Keep() {
     MeshBuilder mesh;
-    mesh.Detail(16).Paint(kStone).Cone({}, kUp * kRoof, 0.84f, 0.7f);
+    mesh.Detail(16).Paint(kStone).Cone({}, kUp * (kRoof - 0.1f), 0.84f, 0.7f);
     mesh.Paint(kDarkStone)
         .Cylinder({}, kUp * 0.22f, 0.92f)
         .Cone(kUp * (kRoof - 0.34f), kUp * kRoof, 0.74f, 0.98f);
