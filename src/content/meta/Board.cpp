@@ -71,7 +71,7 @@ MeshPtr CloudsMesh() {
                                 {-8, -7, 6},        {8, -7, 3.5f},  {2.5f, -8, 21.5f},  {-2.5f, -7, -7.5f}};
     MeshBuilder mesh;
     mesh.Detail(20);
-    for (const Vec3 cloud : kClouds) {
+    for (const Vec3& cloud : kClouds) {
         mesh.Place(cloud, kNoRotation, {cloud.x < 0 ? 1 : -1, 1, 1});
         mesh.Sphere({}, 1.15f).Sphere({-1.3f, -0.3f, -0.1f}, 0.75f).Sphere({1.2f, -0.2f, -0.1f}, 0.9f);
         mesh.Sphere({2.1f, -0.4f, -0.2f}, 0.55f);

@@ -65,7 +65,7 @@ void Scatter(MeshBuilder& mesh, int corners, Vec2 radii, Color color) {
     // Turn, height and size.
     constexpr Vec3 kSpots[] = {{-14, 0.8f, 0.85f}, {32, 0.52f, 1.1f}, {-36, 0.46f, 1},  {78, 0.76f, 0.8f},
                                {-88, 0.7f, 0.9f},  {96, 0.42f, 1},    {170, 0.78f, 0.9f}, {4, 0.24f, 0.7f}};
-    for (const Vec3 spot : kSpots) mesh.Append(Decal(spot.x, spot.y, corners, radii * spot.z, color));
+    for (const Vec3& spot : kSpots) mesh.Append(Decal(spot.x, spot.y, corners, radii * spot.z, color));
 }
 
 void Spots(MeshBuilder& mesh, Color color) {
