@@ -3,6 +3,7 @@
 #include "content/crowd/Crowd.h"
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
+#include "content/levels/Levels.h"
 #include "content/meta/Meta.h"
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
@@ -16,6 +17,7 @@ void LoadContent(Content& content) {
     LoadMeta(content);
     LoadEconomy(content);
     LoadCrowd(content);
+    LoadLevels(content);
 }
 
 }  // namespace coil

@@ -20,6 +20,7 @@ struct EnvironmentColorConfigData;
 struct ExtraCashData;
 struct GameData;
 struct MetaTuning;
+struct LevelCatalog;
 struct MinerConfig;
 struct SnakeContent;
 struct RewardTuning;
@@ -44,6 +45,7 @@ struct Content {
     std::shared_ptr<EggPassingConfig> eggDrops;
     Template<Eatable> bonusMiner;
     std::shared_ptr<MinerConfig> bonusMinerLevels;
+    std::shared_ptr<const LevelCatalog> levels;
     std::shared_ptr<SnakeContent> snake;
     std::shared_ptr<CustomizationsData> skins;
     std::shared_ptr<MetaTuning> meta;

@@ -4,6 +4,7 @@
 #include "content/economy/Economy.h"
 #include "content/flow/Flow.h"
 #include "content/kit/Kit.h"
+#include "content/levels/Levels.h"
 #include "content/meta/Meta.h"
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
@@ -46,6 +47,7 @@ void BuildMainScene(Scene& scene, Content& content) {
     BuildManagers(main);
     BuildServices(main);
     BuildSnake(main);
+    BuildLevels(main);
     BuildHud(main);
     BuildScreens(main);
     BuildSkins(main);

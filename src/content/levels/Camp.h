@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/levels/LevelPlan.h"
+
+namespace coil {
+
+class Money;
+
+// Adds the bill to the pooled templates, and returns it.
+Template<Money> LoadBill(Content& content);
+
+// The sandy safe area at the near end, with the drop-off, the money machine and the upgrade zone.
+void BuildCamp(Object& root, const LevelPlan& plan, const Template<Money>& bill);
+
+}  // namespace coil

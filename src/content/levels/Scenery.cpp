@@ -1,0 +1,136 @@
+#include "content/levels/Scenery.h"
+
+#include "content/kit/Theme.h"
+#include "content/levels/Decorations.h"
+#include "content/levels/Island.h"
+#include "platform/core/Random.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderer.h"
+
+namespace coil {
+namespace {
+
+constexpr float kRimSpacing = 1.25f;
+constexpr float kStrewnSpacing = 2.7f;
+constexpr float kJettyHalfWidth = 1.1f;
+// The snake's tail lies on the near jetty when a game starts.
+constexpr float kNearJettyLength = 10;
+constexpr float kFarJettyLength = 2.6f;
+constexpr float kPlankPitch = 0.55f;
+constexpr float kGateThickness = 0.6f;
+constexpr float kPicketPitch = 0.5f;
+
+std::uint64_t SeedOf(std::string_view name) {
+    std::uint64_t seed = 0;
+    for (const char letter : name) seed = seed * 31 + static_cast<unsigned char>(letter);
+    return seed;
+}
+
+class Gardener {
+public:
+    explicit Gardener(const LevelPlan& plan) : plan(plan), random(SeedOf(plan.name)) {}
+
+    void LineCoast() {
+        int sinceTall = 0;
+        for (const Coastline::Point& point : plan.coast.Every(kRimSpacing)) {
+            const Vec2 place = point.Out(kRimWidth * random.Range(0.48f, 0.58f));
+            if (std::abs(place.x) < kJettyHalfWidth + 0.7f) continue;
+            // The camera looks in over the near coast.
+            const bool hidesField = point.outward.y < -0.45f;
+            if (!hidesField && ++sinceTall > 1 + random.Below(2)) {
+                sinceTall = 0;
+                Plant(plan.theme->tall, OnGround(place, kRimHeight));
+                shadows.Disc(OnGround(place, kRimHeight + 0.01f), 0.52f);
+            } else if (random.Value() < 0.75f) {
+                Plant(plan.theme->low, OnGround(place, kRimHeight));
+            }
+        }
+    }
+
+    void StrewField() {
+        const Vec2 lowest = plan.coast.Lowest(), highest = plan.coast.Highest();
+        const float firstRow = plan.nearZ + (plan.HasCamp() ? kCampDepth + kStrewnSpacing * 0.7f : 0);
+        for (float z = firstRow; z < highest.y; z += kStrewnSpacing) {
+            for (float x = lowest.x; x < highest.x; x += kStrewnSpacing) {
+                const Vec2 place = Vec2(x, z) + random.InUnitCircle() * (kStrewnSpacing / 2);
+                if (plan.coast.Depth(place) > 0.4f) Plant(plan.theme->strewn, OnGround(place, kTurfHeight));
+            }
+        }
+    }
+
+    MeshBuilder plants;
+    MeshBuilder shadows;
+
+private:
+    void Plant(const std::vector<MeshPtr>& choices, Vec3 place) {
+        const Mesh& model = *choices[random.Below(static_cast<int>(choices.size()))];
+        const float turn = random.Range(0, 360), size = random.Range(0.8f, 1.15f);
+        plants.Place(place, TurnAboutY(turn), Vec3(size)).Append(model);
+    }
+
+    const LevelPlan& plan;
+    RandomStream random;
+};
+
+// It runs out to sea along the builder's +z.
+void AddJetty(MeshBuilder& mesh, float length) {
+    const int planks = static_cast<int>(length / kPlankPitch);
+    for (int plank = 0; plank < planks; ++plank) {
+        const float z = kPlankPitch * (static_cast<float>(plank) + 0.5f);
+        mesh.Paint(kWood.Shaded(plank % 2 ? 1 : 1.08f));
+        mesh.Box({0, 0.02f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
+        if (plank % 4 != 3) continue;
+        for (const float x : {-kJettyHalfWidth, kJettyHalfWidth}) {
+            mesh.Detail(8).Paint(kDarkWood).Capsule({x, -3, z}, {x, 0.35f, z}, 0.15f);
+        }
+    }
+    const float deck = kPlankPitch * static_cast<float>(planks);
+    mesh.Paint(kDarkWood).Box({0, -0.1f, deck / 2}, {1.8f * kJettyHalfWidth, 0.2f, deck});
+}
+
+void AddFence(MeshBuilder& mesh, float from, float to) {
+    mesh.Paint(kDarkWood);
+    for (const float y : {0.3f, 0.72f}) mesh.Box({(from + to) / 2, y, 0.1f}, {to - from, 0.13f, 0.1f});
+    for (int picket = 0; from + kPicketPitch * static_cast<float>(picket) <= to; ++picket) {
+        const float x = from + kPicketPitch * static_cast<float>(picket), height = picket % 2 ? 0.85f : 1;
+        mesh.Detail(6).Paint(kWood.Shaded(picket % 2 ? 1 : 1.1f)).Cylinder({x, 0, 0}, {x, height, 0}, 0.17f);
+        mesh.Cone({x, height, 0}, {x, height + 0.25f, 0}, 0.17f);
+    }
+}
+
+void AddPadlock(MeshBuilder& mesh, Vec3 place) {
+    const Quat leaning = TurnAbout(kRight, 20);
+    mesh.Detail(16).Place(place, leaning).Paint(theme::kCoin).Box({}, {1.1f, 0.9f, 0.36f}, 0.15f);
+    mesh.Paint(theme::kInk).Ellipsoid({0, 0.08f, -0.17f}, {0.14f, 0.14f, 0.04f});
+    mesh.Box({0, -0.1f, -0.17f}, {0.11f, 0.3f, 0.06f});
+    mesh.Place(place + leaning * (kUp * 0.5f), leaning * TurnAbout(kRight, 90));
+    mesh.Paint(theme::kRow).Torus({}, 0.33f, 0.09f);
+}
+
+}  // namespace
+
+void BuildScenery(Object& root, const LevelPlan& plan) {
+    Gardener gardener(plan);
+    gardener.LineCoast();
+    gardener.StrewField();
+    AddJetty(gardener.plants.Place({0, 0, plan.nearZ}, TurnAboutY(180)), kNearJettyLength);
+    AddJetty(gardener.plants.Place({0, 0, plan.farZ}), kFarJettyLength);
+
+    root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(), MakeMaterial({.gloss = 0.08f}));
+    root.AddChild("Shade").Add<MeshRenderer>(
+        gardener.shadows.Build(), MakeMaterial({.color = theme::kInk.WithAlpha(0.16f), .lit = false}));
+}
+
+Object& BuildGate(Object& root, const Coastline& coast, float z) {
+    const Coastline::Extent extent = *coast.AlongX(z);
+    MeshBuilder mesh;
+    AddFence(mesh, extent.from - 0.3f, extent.to + 0.3f);
+    AddPadlock(mesh, {(extent.from + extent.to) / 2, 0.7f, -0.35f});
+
+    Object& gate = root.AddChild("Gate", {0, 0, z});
+    gate.Add<MeshRenderer>(mesh.Build(), MakeMaterial({}));
+    AddWall(gate, {extent.from - 1, kGateThickness / 2}, {extent.to + 1, kGateThickness / 2}, kGateThickness);
+    return gate;
+}
+
+}  // namespace coil
