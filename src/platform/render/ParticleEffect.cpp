@@ -45,7 +45,8 @@ void ParticleEffect::OnEnabled() {
 }
 
 void ParticleEffect::Play() {
-    if (!IsRunning()) return;
+    // It need not be running yet: a neighbour that wakes first may play it.
+    if (!IsEnabled() || !Owner().IsActiveInScene()) return;
     streamedUntil = nextDue = Time::Now();
     streamedAt = Owner().Position();
     if (style->burst > 0) {

@@ -50,6 +50,7 @@ struct Particle {
 class ParticleEffect : public Component {
 public:
     explicit ParticleEffect(std::shared_ptr<const ParticleStyle> style);
+    ~ParticleEffect() override { Stop(); }
 
     // Starts over, and leaves the particles in flight alone.
     void Play();
