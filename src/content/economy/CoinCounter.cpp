@@ -27,7 +27,7 @@ private:
 };
 
 CoinWidget& AddCounter(Object& parent) {
-    Text& amount = kit::Pill(parent, "CoinCounter", {"coin"}, {{-91, -46}, {150, 46}, anchor::kTopRight});
+    Text& amount = kit::Pill(parent, "CoinCounter", {"coin"}, {{-93, -48}, {150, 46}, anchor::kTopRight});
     Object& pill = *amount.Owner().Parent();
     CoinWidget& counter = pill.Add<CoinWidget>();
     counter.coinText = amount;

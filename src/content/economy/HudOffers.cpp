@@ -16,7 +16,7 @@ constexpr float kTilePitch = 104;
 constexpr kit::Spot kTileIcon{{0, 17}, {54, 54}};
 constexpr float kTileFootY = -24;
 // From the screen's side to the middle of a column, and from its top to the columns' first tiles.
-constexpr float kColumnInset = 54;
+constexpr float kColumnInset = 56;
 constexpr float kBarTop = 270;
 constexpr float kChestsTop = 470;
 constexpr int kChestWidgets = 3;
