@@ -27,6 +27,7 @@ constexpr float kCameraDistance = 26.5f;
 constexpr float kFieldOfView = 36;
 constexpr Vec3 kLookAt{0, 0, -0.2f};
 
+constexpr Color kDusk = Color::Hex(0x2c1170);
 constexpr Color kStraw = Color::Hex(0xe6ab5e);
 constexpr Color kNestShade = Color::Hex(0xb87a3a);
 
@@ -68,7 +69,7 @@ MeshPtr TrayMesh() {
 // They drift far below, and fill the corners of tall and of wide screens.
 MeshPtr CloudsMesh() {
     constexpr Vec3 kClouds[] = {{-5.6f, -6, 13.5f}, {6.2f, -7, 11}, {-5.4f, -6, -3.6f}, {5.2f, -6, -4.6f},
-                                {-8, -7, 6},        {8, -7, 3.5f},  {2.5f, -8, 21.5f},  {-2.5f, -7, -7.5f}};
+                                {-8, -7, 6},        {8, -7, 3.5f},  {3.5f, -8, 17.5f},  {-2.5f, -7, -6.6f}};
     MeshBuilder mesh;
     mesh.Detail(20);
     for (const Vec3& cloud : kClouds) {
@@ -123,7 +124,7 @@ Object& AddView(Object& board) {
 MeshRenderer& AddDimmer(Object& board) {
     return board.AddChild("Dimmer", kUp * 0.5f)
         .Add<MeshRenderer>(MeshBuilder().Disc({}, 60).Build(),
-                           MakeMaterial({.color = theme::kInk.WithAlpha(0), .lit = false}));
+                           MakeMaterial({.color = kDusk.WithAlpha(0), .lit = false}));
 }
 
 Template<ParticleEffect> Effect(std::string name, ParticleStyle style) {

@@ -18,8 +18,10 @@ namespace coil {
 namespace {
 
 // The rig is at the egg's middle. The shell hangs from it, and pivots on its foot.
-constexpr Vec3 kMiddle{0, kBoardEggHeight / 2, 0};
+constexpr Vec3 kMiddle{0, kBoardEggHeight / 2, 0.1f};
 constexpr Vec3 kRest{0, -kMiddle.y, 0};
+// Seen from above an upright egg looks round, so it leans back in its nest.
+constexpr float kLean = 18;
 constexpr Vec3 kFullSize{1};
 constexpr Vec3 kSquashed{1.22f, 0.74f, 1.22f};
 constexpr Color kIncomeColor = Color::Hex(0x9dffb4);
@@ -83,7 +85,7 @@ void Animate(Object& egg, Object& shell) {
 }
 
 void AddIncomeLabel(SingleDragableObject& egg) {
-    Object& sign = egg.Owner().AddChild("Income", {0, 0.1f, -0.95f});
+    Object& sign = egg.Owner().AddChild("Income", {0, 0.2f, -0.55f});
     WorldCanvas& canvas = sign.Add<WorldCanvas>();
     canvas.unit = 0.016f;
     canvas.facesCamera = true;
@@ -114,7 +116,7 @@ Template<SingleDragableObject> ReadBoardEgg(const Json& entry) {
     const Sprite icon{entry.Get<std::string>("icon")};
     const MeshPtr mesh = ReadEggMesh(entry), shadow = ShadowMesh();
     const MaterialPtr glaze = MakeMaterial({.gloss = 0.6f});
-    const MaterialPtr shade = MakeMaterial({.color = theme::kInk.WithAlpha(0.9f), .lit = false});
+    const MaterialPtr shade = MakeMaterial({.color = theme::kInk.WithAlpha(0.6f), .lit = false});
 
     return {"BoardEgg", [=](Object& root) -> SingleDragableObject& {
         root.SetLayer(layers::kBoardEgg);
@@ -127,7 +129,8 @@ Template<SingleDragableObject> ReadBoardEgg(const Json& entry) {
         body.radius = kMiddle.y;
 
         egg._rigTransform = root.AddChild("Rig", kMiddle);
-        egg._rigTransform->Add<CarryLift>(egg);
+        egg._rigTransform->SetLocalRotation(TurnAbout(kRight, kLean));
+egg._rigTransform->Add<CarryLift>(egg);
         Object& shell = egg._rigTransform->AddChild("Shell", kRest);
         shell.Add<MeshRenderer>(mesh, glaze);
         Animate(root, shell);

@@ -68,10 +68,12 @@ void BuildMetaHints(UIController& ui, const Board& board) {
     ui._tutorialAnimator = hints;
     Object& first = AddHint(hints, "First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom);
     Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
-    AddHint(hints, "Second", "Drag to merge two eggs", {"eggs"}, {0, -250}, anchor::kTop);
+    AddHint(hints, "Second", "Drag to merge them", {"eggs"}, {0, -226}, anchor::kTop);
     Object& third =
-        AddHint(hints, "Third", "Play on to find more eggs", {"snake_head"}, {0, -196}, anchor::kTop);
-    Bob(AddHand(third, {58, -80}, anchor::kTopLeft), {4, -6});
+        AddHint(hints, "Third", "Go find more eggs!", {"snake_head"}, {0, -196}, anchor::kTop);
+    Object& exitHand = AddHand(third, {84, -46}, anchor::kTopLeft);
+    exitHand.SetLocalRotation(TurnAbout(kForward, 65));
+    Bob(exitHand, {6, 0});
 
     MetaTutorialController& tutorial = *ui.Owner().Get<MetaTutorialController>();
     tutorial._tutorialBlackPlane = board.dimmer;
