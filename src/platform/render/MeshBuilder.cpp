@@ -60,7 +60,7 @@ MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii) {
 }
 
 MeshBuilder& MeshBuilder::Capsule(Vec3 from, Vec3 to, float radius) {
-    const int steps = std::max(sides / 4, 1);
+    const int steps = (sides + 2) / 4;
     std::vector<Ring> rings;
     AddArc(rings, {}, radius, -90, 0, steps);
     AddArc(rings, {0, Distance(from, to)}, radius, 0, 90, steps);
