@@ -16,7 +16,8 @@ namespace {
 using BoosterType = BoosterPickupData::BoosterType;
 
 constexpr float kRadius = 0.8f;
-constexpr float kSignHeight = 1.25f;
+constexpr float kSignHeight = 1.9f;
+constexpr float kSignScale = 1.25f;
 
 struct PickupKind {
     // In level files.
@@ -41,7 +42,7 @@ MeshPtr PadMesh(Color color) {
 
 std::vector<PickupKind> MakeKinds(float seconds) {
     const auto lasting = [seconds](std::string_view effect) {
-        return fmt::format("{} for {} seconds", effect, seconds);
+        return fmt::format("{} for {}s", effect, seconds);
     };
     std::vector<PickupKind> kinds{
         {"speed",
@@ -76,6 +77,7 @@ std::vector<PickupKind> MakeKinds(float seconds) {
 // A round sign that floats over the pad and faces the player.
 void AddSign(Object& view, const PickupKind& kind) {
     Object& sign = view.AddChild("Sign", {0, kSignHeight, 0});
+    sign.SetLocalScale(kSignScale);
     sign.Add<WorldCanvas>().facesCamera = true;
     Object& face = kit::Panel(sign, {.size = Vec2(140)}, kind.color).Owner();
     kit::Panel(face, {.size = Vec2(120)}, kWhite);

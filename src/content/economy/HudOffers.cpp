@@ -70,7 +70,9 @@ Offer AddOffer(Object& tile, std::string name, const Sprite& icon) {
     Button& button = kit::PushButton(tile, std::move(name), theme::kOrangeButton, {.size = kTileSize});
     kit::Breathe(kit::Icon(button.Owner(), icon, kTileIcon).Owner());
     Object& mark = kit::Panel(button.Owner(), {{2, -4}, {36, 36}, anchor::kTopLeft}, theme::kInk).Owner();
-    return {button, kit::VideoIcon(mark, {.size = {24, 24}}), AddFootText(button.Owner(), "")};
+    const kit::VideoIcons icons = kit::VideoIcon(mark, {.size = {24, 24}});
+    kit::FollowVideos(button.Owner(), *button.Owner().Get<Image>(), icons);
+    return {button, icons, AddFootText(button.Owner(), "")};
 }
 
 BoosterWidget& AddBooster(Object& bar, const std::string& name, const Sprite& icon, std::string placement) {

@@ -4,7 +4,6 @@
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 #include "economy/upgrades/UpgradePopupEntry.h"
-#include "services/RewardVideoButton.h"
 
 namespace coil {
 namespace {
@@ -29,12 +28,7 @@ Object& AddVideoLook(Image& face) {
     Object& spinner = kit::Icon(look, {"loading"}, kButtonIcon).Owner();
     kit::Spin(spinner, 1.2f);
 
-    RewardVideoButton& availability = look.Add<RewardVideoButton>();
-    availability.buttonImage = face;
-    availability.greenSprite = theme::kOrangeButton;
-    availability.graySprite = theme::kGrayButton;
-    availability.watchAdIcon = offer.Owner();
-    availability.loadingAdIcon = spinner;
+    kit::FollowVideos(look, face, {offer.Owner(), spinner});
     look.SetActive(false);
     return look;
 }
@@ -64,14 +58,13 @@ void AddMaxedOutNote(Object& card, const std::string& option, const kit::Spot& s
     kit::Caption(note, option + " is maxed out!", {{30, 0}, {360, 50}}, 28, theme::kMuted);
 }
 
-UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& option, Color color) {
+UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& option) {
     const kit::Spot spot{{0, kFirstRowY - kRowPitch * index}, kRowSize};
     AddMaxedOutNote(card, option.name, spot);
     Object& row = kit::Panel(card, spot, theme::kRow, 22).Owner();
     row.SetName(option.name + "Row");
     UpgradePopupEntry& entry = row.Add<UpgradePopupEntry>();
-    Object& tile = kit::Panel(row, {{48, 0}, {72, 72}, anchor::kLeft}, color, 18).Owner();
-    entry.icon = kit::Icon(tile, option.icon, {{}, {54, 54}});
+    entry.icon = kit::Icon(row, option.icon, {{50, 0}, {78, 78}, anchor::kLeft});
     entry.description = AddRowText(row, 14, 29, theme::kInk);
     entry.level = AddRowText(row, -19, 21, theme::kMuted);
     AddBuyButton(entry, "Upgrade" + option.name);
@@ -93,9 +86,9 @@ void BuildUpgradePanel(MainScene& main) {
     panel.canvasGroup = group;
     panel.tweens = {card.Add<Tween>(
         Clip().Move(card, kClosedPlace, kOpenPlace, {0.3f, Ease::OutBack}).Fade(group, 0, 1, {0.05f}))};
-    panel.entries = {AddRow(card, 0, *main.content.speedUpgrade, theme::kVideo),
-                     AddRow(card, 1, *main.content.lengthUpgrade, theme::kSnake),
-                     AddRow(card, 2, *main.content.capacityUpgrade, theme::kPurple)};
+    panel.entries = {AddRow(card, 0, *main.content.speedUpgrade),
+                     AddRow(card, 1, *main.content.lengthUpgrade),
+                     AddRow(card, 2, *main.content.capacityUpgrade)};
 }
 
 }  // namespace coil

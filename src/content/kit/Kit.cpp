@@ -139,14 +139,7 @@ ButtonParts VideoButton(Object& parent, std::string name, std::string_view text,
     Object& object = button.Owner();
     const ButtonLayout layout = LayOut(spot.size, true);
     const VideoIcons icons = VideoIcon(object, layout.icon);
-
-    RewardVideoButton& look = object.Add<RewardVideoButton>();
-    look.buttonImage = object.Get<Image>();
-    look.greenSprite = theme::kOrangeButton;
-    look.graySprite = theme::kGrayButton;
-    look.watchAdIcon = icons.watch;
-    look.loadingAdIcon = icons.loading;
-    look.button = button;
+    FollowVideos(object, *object.Get<Image>(), icons).button = button;
     return {button, Label(object, text, layout.text, layout.textSize)};
 }
 
@@ -155,6 +148,16 @@ VideoIcons VideoIcon(Object& parent, const Spot& spot) {
     Spin(icons.loading, 1.2f);
     icons.loading.SetActive(false);
     return icons;
+}
+
+RewardVideoButton& FollowVideos(Object& owner, Image& face, const VideoIcons& icons) {
+    RewardVideoButton& look = owner.Add<RewardVideoButton>();
+    look.buttonImage = face;
+    look.greenSprite = theme::kOrangeButton;
+    look.graySprite = theme::kGrayButton;
+    look.watchAdIcon = icons.watch;
+    look.loadingAdIcon = icons.loading;
+    return look;
 }
 
 Tween& PopIn(Object& object, float delay) {

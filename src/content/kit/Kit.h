@@ -12,6 +12,7 @@
 namespace coil {
 
 class FadingView;
+class RewardVideoButton;
 class UiPopup;
 
 // The pieces that every screen is built from. Each adds a child to `parent`. Units are those of the
@@ -73,6 +74,8 @@ struct VideoIcons {
     Object& loading;
 };
 VideoIcons VideoIcon(Object& parent, const Spot& spot);
+// While `owner` is active, the face and the icons show whether there is a video.
+RewardVideoButton& FollowVideos(Object& owner, Image& face, const VideoIcons& icons);
 
 // These two wait to be played: an entrance, and a quick swell.
 Tween& PopIn(Object& object, float delay = 0);
