@@ -57,7 +57,7 @@ std::vector<PickupKind> MakeKinds(float seconds) {
          {BoosterType::Capacity,
           BoosterPickupData::kCapacityPlacement,
           {"boost_capacity"},
-          lasting("Double belly"),
+          lasting("Belly x2"),
           "Belly boost"}},
         {"length",
          theme::kSnake,
