@@ -1,3 +1,5 @@
+#include "economy/upgrades/UpgradePopup.h"
+#include "levels/LevelLoaderAsync.h"
 #include "meta/BoardTest.h"
 #include "meta/DragController.h"
 #include "meta/SingleDragableObject.h"
@@ -89,6 +91,22 @@ TEST_F(MergeTest, TheClosedBoardIgnoresThePointerAndGivesTheLevelBack) {
     EXPECT_EQ(World::FindAll<Light>(), lights);
     EXPECT_TRUE(Joystick::IsRigEnabled());
     EXPECT_TRUE(Camera::Main());
+}
+
+TEST_F(MergeTest, TheLevelNeitherCoversTheBoardNorTrapsThePlayerOnIt) {
+    Launch();
+    UpgradePopup::instance->Show();
+    OpenBoard();
+    EXPECT_FALSE(UpgradePopup::instance->isOpen);
+    CloseBoard();
+
+    LevelLoaderAsync::Require().LoadNextLevel();
+    LevelLoaderAsync::Require().NextLevel();
+    OpenBoard();
+    Seconds(20);
+    EXPECT_TRUE(FindButton("OpenEggs"));
+    EXPECT_TRUE(Camera::Main());
+    EXPECT_EQ(World::FindAll<Light>().size(), 1);
 }
 
 TEST_F(MergeTest, VideosGiveEggsAndTheBestEgg) {

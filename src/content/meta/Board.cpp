@@ -68,8 +68,8 @@ MeshPtr TrayMesh() {
 
 // They drift far below, and fill the corners of tall and of wide screens.
 MeshPtr CloudsMesh() {
-    constexpr Vec3 kClouds[] = {{-5.6f, -6, 13.5f}, {6.2f, -7, 11}, {-5.4f, -6, -3.6f}, {5.2f, -6, -4.6f},
-                                {-8, -7, 6},        {8, -7, 3.5f},  {3.5f, -8, 17.5f},  {-2.5f, -7, -6.6f}};
+    constexpr Vec3 kClouds[] = {{-5.6f, -6, 13.5f}, {6.8f, -7, 9}, {-5.4f, -6, -3.6f}, {5.2f, -6, -4.6f},
+                                {-8, -7, 6},        {8, -7, 3.5f},  {4.5f, -8, 15.5f},  {-2.5f, -7, -6.6f}};
     MeshBuilder mesh;
     mesh.Detail(20);
     for (const Vec3& cloud : kClouds) {

@@ -24,7 +24,8 @@ void UpgradePopup::Start() {
 }
 
 void UpgradePopup::FrameStep() {
-    if (isOpen && Length(Joystick::Axes()) > kClosingPush) Close();
+    // On the egg board there is no stick to close it with.
+    if (isOpen && (Length(Joystick::Axes()) > kClosingPush || !Joystick::IsRigEnabled())) Close();
 }
 
 void UpgradePopup::OnDestroyed() {

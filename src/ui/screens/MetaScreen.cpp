@@ -8,6 +8,17 @@
 
 namespace coil {
 
+void MetaScreen::Wake() {
+    instance = this;
+    onHide.Register(this, &MetaScreen::LeaveBoard);
+}
+
+// A victory can take the screen while the board is open, which would leave it without a way out.
+void MetaScreen::LeaveBoard() {
+    MetaGameManager& manager = MetaGameManager::Require();
+    if (manager.IsMetaActive()) manager.CloseMetaGame();
+}
+
 void MetaScreen::Show() {
     UiWindow::Show();
     eggQuantity->SetText(fmt::to_string(freeEggQuantity));

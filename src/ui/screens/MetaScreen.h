@@ -12,7 +12,7 @@ class MetaScreen : public UiWindow {
 public:
     static inline Ref<MetaScreen> instance;
 
-    void Wake() override { instance = this; }
+    void Wake() override;
     void Show() override;
 
     void Close();
@@ -26,6 +26,9 @@ public:
     Ref<Text> eggQuantity;
     // Celebrates a new kind of egg.
     Ref<Tween> tween;
+
+private:
+    void LeaveBoard();
 };
 
 }  // namespace coil
