@@ -6,7 +6,6 @@
 #include "meta/MetaGameCountFeedback.h"
 #include "meta/MetaGameManager.h"
 #include "meta/UIController.h"
-#include "services/RewardVideoButton.h"
 #include "ui/screens/MetaScreen.h"
 
 namespace coil {
@@ -54,7 +53,7 @@ void AddSpawnButton(Object& area, UIController& ui, MetaScreen& screen) {
     Image& face = Icon(button, theme::kOrangeButton, {.size = size});
     face.corner = button.Get<Image>()->corner;
     Object& offer = face.Owner();
-    AddVideoState(offer, face, {{-72, 3}, {52, 52}});
+    FollowVideos(offer, face, VideoIcon(offer, {{-72, 3}, {52, 52}}));
     Label(offer, "+", {{-22, 4}, {30, 50}}, 40);
     screen.eggQuantity = Label(offer, "", {{12, 4}, {44, 60}}, 46);
     Icon(offer, {"egg"}, {{68, 4}, {62, 62}});
@@ -67,7 +66,8 @@ void AddBestEggButton(Object& area, BestEggRewardedButton& offer) {
     Button& button = PushButton(holder, "BestEgg", theme::kOrangeButton, {.size = size});
     offer.EggImage = Icon(button.Owner(), {}, {{0, 26}, {76, 76}});
     Bob(offer.EggImage->Owner(), {0, 3});
-    AddVideoState(button.Owner(), *button.Owner().Get<Image>(), {{0, -27}, {36, 36}});
+    FollowVideos(button.Owner(), *button.Owner().Get<Image>(),
+                 VideoIcon(button.Owner(), {{0, -27}, {36, 36}}));
     offer.RewardedButtonAnimator = AddShowAndHide(holder, holder);
     OnClick(button, offer, &BestEggRewardedButton::OnRewardedButtonClick);
 }
@@ -134,16 +134,6 @@ Animator& AddShowAndHide(Object& panel, Ref<Object> content, float delay) {
                    .onEnter = setPresses(false)})
         .OnTrigger("Show", "Shown")
         .OnTrigger("Hide", "Hiding", {"Shown"});
-}
-
-void AddVideoState(Object& host, Image& face, const Spot& icon) {
-    const VideoIcons icons = VideoIcon(host, icon);
-    auto& state = host.Add<RewardVideoButton>();
-    state.buttonImage = face;
-    state.greenSprite = theme::kOrangeButton;
-    state.graySprite = theme::kGrayButton;
-    state.watchAdIcon = icons.watch;
-    state.loadingAdIcon = icons.loading;
 }
 
 void BuildMetaScreen(MainScene& main, UIController& ui, const MetaTuning& tuning) {

@@ -22,7 +22,5 @@ void BuildMetaTransition(MainScene& main, UIController& ui);
 // Lets a panel fade in on "Show", while `content` pops up, and out on "Hide". It begins hidden, and takes
 // presses only in its state "Shown".
 Animator& AddShowAndHide(Object& panel, Ref<Object> content, float delay = 0);
-// While `host` is active, it shows a video icon and turns the face grey if there is no video.
-void AddVideoState(Object& host, Image& face, const kit::Spot& icon);
 
 }  // namespace coil

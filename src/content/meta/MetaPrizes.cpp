@@ -94,15 +94,18 @@ void AddWheel(Object& hub, UIController& ui, const MetaTuning& tuning) {
 }
 
 void AddWheelButtons(Object& buttons, UIController& ui) {
-    const ButtonParts spin = TextButton(buttons, "SpinWheel", theme::kGreenButton, "Spin", {{0, -290}, {270, 90}});
+    const ButtonParts spin =
+        TextButton(buttons, "SpinWheel", theme::kGreenButton, "Spin", {{0, -290}, {270, 90}});
     Object& face = spin.button.Owner();
     Breathe(face);
     ui.SpinWheelButton = spin.button;
     ui.SpinButtonText = spin.label;
     ui.SpinButtonForRvText = Label(face, "Spin", {{30, 3}, {130, 70}}, spin.label.size);
-    AddVideoState(ui.SpinButtonForRvText->Owner(), *face.Get<Image>(), {{-96, 0}, {52, 52}});
+    FollowVideos(ui.SpinButtonForRvText->Owner(), *face.Get<Image>(),
+                 VideoIcon(ui.SpinButtonForRvText->Owner(), {{-96, 0}, {52, 52}}));
     ui.SpinButtonForRvText->Owner().SetActive(false);
-    ui.NoSpinButton = TextButton(buttons, "NoSpin", theme::kBlueButton, "No thanks", {{0, -384}, {190, 58}}).button;
+    ui.NoSpinButton =
+        TextButton(buttons, "NoSpin", theme::kBlueButton, "No thanks", {{0, -384}, {190, 58}}).button;
 }
 
 // The buttons are gone while the wheel turns, and it lingers a moment on the prize.
@@ -118,17 +121,20 @@ void AnimateWheelPanel(Object& panel, Object& content, Object& buttons, UIContro
         show();
     };
     const auto hide = [=] { whole->SetTrigger("Hide"); };
-    ui.LuckWheelAnimator = content.Add<Animator>()
-                               .AddState({.name = "Hidden", .onEnter = hide})
-                               .AddState({.name = "Free", .onEnter = showFree})
-                               .AddState({.name = "Video", .onEnter = show})
-                               .AddState({.name = "Spinning", .onEnter = [=] { controls->SetTrigger("Hide"); }})
-                               .AddState({.name = "Stopped", .clip = Clip().Scale(*ui.WheelPart->Parent(), 1, 1.05f, {kPrizePause, Ease::Pulse}), .next = "Hidden"})
-                               .OnTrigger("Show", "Free")
-                               .OnTrigger("ShowRewardedSpin", "Video")
-                               .OnTrigger("StartSpin", "Spinning")
-                               .OnTrigger("Hide", "Stopped", {"Spinning"})
-                               .OnTrigger("Hide", "Hidden");
+    ui.LuckWheelAnimator =
+        content.Add<Animator>()
+            .AddState({.name = "Hidden", .onEnter = hide})
+            .AddState({.name = "Free", .onEnter = showFree})
+            .AddState({.name = "Video", .onEnter = show})
+            .AddState({.name = "Spinning", .onEnter = [=] { controls->SetTrigger("Hide"); }})
+            .AddState({.name = "Stopped",
+                       .clip = Clip().Scale(*ui.WheelPart->Parent(), 1, 1.05f, {kPrizePause, Ease::Pulse}),
+                       .next = "Hidden"})
+            .OnTrigger("Show", "Free")
+            .OnTrigger("ShowRewardedSpin", "Video")
+            .OnTrigger("StartSpin", "Spinning")
+            .OnTrigger("Hide", "Stopped", {"Spinning"})
+            .OnTrigger("Hide", "Hidden");
 }
 
 void AddWheelPanel(Object& parent, UIController& ui, const MetaTuning& tuning) {
@@ -150,7 +156,8 @@ void AddOfferPanel(Object& parent, UIController& ui) {
     ui._offerText = Caption(card, "", {{0, -66}, {380, 70}}, 38);
     ui._offerText->wraps = false;
     ui._offerAcceptButton =
-        TextButton(card, "AcceptPrize", theme::kGreenButton, "Claim", {{0, -156}, {250, 78}}, {"check"}).button;
+        TextButton(card, "AcceptPrize", theme::kGreenButton, "Claim", {{0, -156}, {250, 78}}, {"check"})
+            .button;
     ui._offerAnimator = AddShowAndHide(panel, card, kPrizePause);
 
     const auto icon = [](WheelPrice kind) { return kPrizeIcons[static_cast<int>(kind)]; };
