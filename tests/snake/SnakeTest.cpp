@@ -1,0 +1,166 @@
+#include "economy/boosters/BoosterManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/upgrades/UpgradeConfigData.h"
+#include "levels/DeliverTrigger.h"
+#include "levels/LevelStructure.h"
+#include "levels/Money.h"
+#include "platform/render/TubeRenderer.h"
+#include "snake/ChinSnake.h"
+#include "snake/FieldTest.h"
+#include "snake/Item.h"
+#include "snake/SnakeBody.h"
+#include "snake/SnakeFeedback.h"
+#include "snake/SnakeFever.h"
+
+namespace coil {
+namespace {
+
+class SnakeTest : public FieldTest {
+protected:
+    int Segments() const { return static_cast<int>(TheSnake().snakeBodies.size()); }
+    int FilledPoints() const { return std::ranges::count(TheSnake().tube->colors, Belly().eatingColor); }
+    bool HeadLooksFull() const { return Belly().snakeHead->mesh->vertices[0].color == Belly().eatingColor; }
+};
+
+TEST_F(SnakeTest, GrowsWithItsUpgradeAndGivesBackExactlyWhatTheBoosterLent) {
+    LaunchOnField();
+    EXPECT_EQ(Segments(), 30);
+    Booster& booster = BoosterManager::Instance().LenghtBoost;
+    booster.ActivateBooster();
+    Seconds(1);
+    EXPECT_EQ(Segments(), 53);
+
+    booster.ActivateBooster();
+    Upgrades().SnakeLength->UpgradeFree();
+    EXPECT_EQ(Segments(), 58);
+
+    ASSERT_TRUE(Until([&] { return !booster.IsOn(); }, 31));
+    Frames(2);
+    EXPECT_EQ(Segments(), 35);
+    EXPECT_EQ(World::FindAll<SnakeBody>().size(), 35u);
+    EXPECT_EQ(TheSnake().tube->radii.size(), 36u);
+    EXPECT_FLOAT_EQ(TheSnake().HeadScale(), 0.2f + 36 * 0.0125f);
+}
+
+TEST_F(SnakeTest, StartsOnTheGroundAtAnyLength) {
+    for (const int length : {0, 30}) {
+        StoreUpgrades(0, length, 0);
+        LaunchAtLevel(1);
+        for (const Vec3& point : TheSnake().tube->points) EXPECT_NEAR(point.y, TheSnake().HeadScale(), 0.01f);
+    }
+}
+
+TEST_F(SnakeTest, CapacityAndSpeedFollowMultipliersBoostersAndAFullBelly) {
+    StoreUpgrades(5, 10, 0);
+    LaunchOnField();
+    const auto speed = [&] {
+        Frames(1);
+        return Movement().speed;
+    };
+    EXPECT_FLOAT_EQ(speed(), 13);
+    RewardManager::Require().capacityReward.Set(1.5f);
+    RewardManager::Require().speedReward.Set(2);
+
+    Belly().AddValue(22, 22);
+    EXPECT_TRUE(TheSnake().CanEat());
+    Belly().AddValue(1, 1);
+    EXPECT_TRUE(TheSnake().CapacityFull());
+    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f);
+    EXPECT_TRUE(World::FindFirst<SnakeCapacityFeedback>()->maxFeedback->IsActive());
+
+    BoosterManager::Instance().SpeedBoost.ActivateBooster();
+    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f * 1.2f);
+    BoosterManager::Instance().CapacityBoost.ActivateBooster();
+    EXPECT_EQ(TheSnake().Capacity(), 45);
+    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f);
+}
+
+TEST_F(SnakeTest, BellySharesOutMoneyAndFillsFromTheTail) {
+    LaunchOnField();
+    Belly().AddValue(3, 10);
+    Belly().AddValue(2, 1);
+    Belly().AddValue(0, 5);
+    EXPECT_EQ(Belly().bones, (std::vector{3, 3, 3, 1, 1}));
+    EXPECT_EQ(FilledPoints(), 10);
+    EXPECT_EQ(TheSnake().tube->colors.back(), Belly().eatingColor);
+    EXPECT_FLOAT_EQ(TheSnake().tube->radii.back(), 0.2f + 0.0125f + 0.05f);
+    EXPECT_FALSE(HeadLooksFull());
+
+    Belly().AddValue(11, 11);
+    EXPECT_EQ(FilledPoints(), 31);
+    EXPECT_TRUE(HeadLooksFull());
+    Belly().RemoveLast();
+    Belly().RemoveLast();
+    EXPECT_FALSE(HeadLooksFull());
+}
+
+TEST_F(SnakeTest, BellyComesBackAfterAKillAndSurvivesAnAbsurdCount) {
+    LaunchAtLevel(4);
+    Belly().AddValue(12, 1200);
+    Frames(1);
+    KillAndRelaunch();
+    EXPECT_EQ(Belly().bones, std::vector(12, 5));
+    EXPECT_EQ(FilledPoints(), 24);
+
+    for (const int absurd : {-7, std::numeric_limits<int>::max()}) {
+        Store("SnakeBonesQuantity", absurd);
+        Launch();
+        EXPECT_LT(Belly().BoneCount(), 1000);
+    }
+}
+
+TEST_F(SnakeTest, DeliveredBonesBecomeBillsLastInFirstOut) {
+    LaunchAtLevel(1);
+    int emptyNotices = 0;
+    TheSnake().onSnakeEmpty.Register([&] { ++emptyNotices; });
+    const DeliverTrigger& dropOff = *TheLevel().deliver;
+    const auto deliver = [&] { TheSnake().DeliverBone(dropOff.deliveryPosition, dropOff.moneyMachine); };
+    Belly().AddValue(1, 3);
+    Belly().AddValue(1, 7);
+
+    deliver();
+    ASSERT_TRUE(Until([] { return World::FindFirst<Money>().Get(); }));
+    EXPECT_EQ(World::FindFirst<Money>()->value, 7);
+    EXPECT_FALSE(World::FindFirst<Item>());
+
+    deliver();
+    EXPECT_EQ(emptyNotices, 0);
+    deliver();
+    EXPECT_EQ(emptyNotices, 1);
+}
+
+TEST_F(SnakeTest, RingsFollowTheLowestUpgradeAndRideOnTheBody) {
+    StoreUpgrades(3, 1, 2);
+    LaunchOnField();
+    const ChinSnake& rings = *World::FindFirst<ChinSnake>();
+    EXPECT_EQ(rings.chinsList.size(), 1u);
+    Upgrades().SnakeLength->UpgradeFree();
+    Upgrades().SnakeSpeed->UpgradeFree();
+    ASSERT_EQ(rings.chinsList.size(), 2u);
+
+    Steer({0, 1});
+    Seconds(0.5f);
+    const Vec3 expected = TheSnake().Owner().Position() - kForward * TheSnake().HeadScale();
+    EXPECT_LT(Distance(rings.chinsList[1]->Position(), expected), 0.01f);
+}
+
+TEST_F(SnakeTest, AFeverBitesWithTheHeadPastAFullBellyAndRunsOut) {
+    LaunchOnField();
+    Belly().AddValue(15, 15);
+    AddBait({0, 0, 3});
+    TheSnake().snakeFever->feverMode = SnakeFever::FeverMode::On;
+    TheSnake().snakeFever->percentage = 1;
+    Steer({0, 1});
+    Seconds(1);
+    LetGo();
+    EXPECT_EQ(Belly().BoneCount(), 16);
+
+    Seconds(8.8f);
+    EXPECT_TRUE(TheSnake().CanEat());
+    Seconds(0.3f);
+    EXPECT_FALSE(TheSnake().CanEat());
+}
+
+}  // namespace
+
+}  // namespace coil

@@ -1,0 +1,119 @@
+#include "ui/tutorial/Tutorial.h"
+
+#include "crowd/Eatable.h"
+#include "economy/coins/CoinManager.h"
+#include "levels/DeliverTrigger.h"
+#include "levels/EnemyLevelSetup.h"
+#include "levels/LevelLoaderAsync.h"
+#include "levels/LevelStructure.h"
+#include "levels/UpgradeTrigger.h"
+#include "platform/ui/Graphics.h"
+#include "snake/FieldTest.h"
+#include "ui/screens/InGameScreen.h"
+#include "ui/tutorial/DisableTutorialCircle.h"
+#include "ui/tutorial/SnakeArrow.h"
+
+namespace coil {
+namespace {
+
+using State = Tutorial::TutorialState;
+
+class TutorialTest : public FieldTest {
+protected:
+    Tutorial& Lesson() const { return Tutorial::Require(); }
+    const std::string& Hint() const { return InGameScreen::instance->tutorialText->GetText(); }
+
+    // Also lets the new state run for a frame.
+    bool Reaches(State state) {
+        const bool reached = Until([&] { return Lesson().currentState == state; });
+        Frames(2);
+        return reached;
+    }
+
+    void Eat(Object& group, int count) {
+        const auto creatures = group.AllInChildren<Eatable>();
+        for (int i = 0; i < count; ++i) creatures.at(i)->Die();
+    }
+
+    static bool PointsAt(const Object& arrow, const Object& target) {
+        return arrow.IsActive() && glm::dot(arrow.Forward(), Unit(target.Position() - arrow.Position())) > 0.99f;
+    }
+};
+
+TEST_F(TutorialTest, LeadsANewPlayerFromTheFirstLoopToTheFirstUpgrade) {
+    Launch();
+    ASSERT_TRUE(Reaches(State::CollectBones));
+    EXPECT_EQ(Hint(), "圈住敌人");
+    EXPECT_TRUE(PointsAt(*Lesson().arrow, *Lesson().TutorialEnemies1));
+    Eat(*Lesson().TutorialEnemies1, 4);
+    Frames(3);
+    EXPECT_FALSE(Lesson().TutorialEnemies2->IsActive());
+
+    Eat(*Lesson().TutorialEnemies1, 2);
+    ASSERT_TRUE(Reaches(State::CollectBonesPart2));
+    EXPECT_EQ(World::FindAll<DisableTutorialCircle>().size(), 1u);
+    Eat(*Lesson().TutorialEnemies2, 2);
+    ASSERT_TRUE(Reaches(State::NextLevel));
+
+    LevelLoaderAsync::Require().NextLevel();
+    ASSERT_TRUE(Reaches(State::Deliver));
+    EXPECT_EQ(Lesson().DeliverArea.Get(), &TheLevel().deliver->Owner());
+    PutSnakeAt(Lesson().DeliverArea->Position());
+    ASSERT_TRUE(Reaches(State::GrabMoney));
+    EXPECT_EQ(Hint(), "收集货币");
+
+    CoinManager::Instance().EarnCoins(15);
+    ASSERT_TRUE(Reaches(State::Upgrade));
+    EXPECT_TRUE(PointsAt(*Lesson().arrow, TheLevel().upgrade->Owner()));
+    CoinManager::Instance().SpendCoins(15);
+    ASSERT_TRUE(Reaches(State::Finish));
+    EXPECT_FALSE(Lesson().arrow->IsActive());
+    EXPECT_EQ(Prefs::GetInt("TUTORIAL"), 8);
+    EXPECT_EQ(Reports("Tutorial:"), 7);
+}
+
+TEST_F(TutorialTest, TheWayOutIsStillOpenAfterARestart) {
+    Launch();
+    Eat(*Lesson().TutorialEnemies1, 6);
+    ASSERT_TRUE(Reaches(State::CollectBonesPart2));
+    Eat(*Lesson().TutorialEnemies2, 2);
+    ASSERT_TRUE(Reaches(State::NextLevel));
+    KillAndRelaunch();
+    EXPECT_TRUE(TheLevel().enemyLevelSetup->nextLevelPrefab->IsActive());
+}
+
+TEST_F(TutorialTest, TheFirstLevelCanBeCompletedWhateverIsStored) {
+    for (const auto& [state, coins] : {std::pair{-3, 0}, {1, 0}, {0, 500}, {5, 0}, {99, 0}}) {
+        SCOPED_TRACE(state);
+        store = std::make_shared<MemoryStore>();
+        Store("TUTORIAL", state);
+        Store("COINS", coins);
+        Launch();
+        Eat(*Lesson().TutorialEnemies1, 6);
+        EXPECT_TRUE(Until([&] { return Lesson().TutorialEnemies2->IsActive(); }));
+    }
+}
+
+TEST_F(TutorialTest, TheGuideArrowShowsTheDropOffAndEarlyUpgrades) {
+    LaunchOnField();
+    const Object& arrow = *World::FindFirst<SnakeArrow>()->arrow;
+    CoinManager::Instance().EarnCoins(15);
+    Frames(1);
+    EXPECT_FALSE(arrow.IsActive());
+
+    TheSnake().isOnSafeSpot = true;
+    Frames(1);
+    EXPECT_TRUE(PointsAt(arrow, TheLevel().upgrade->Owner()));
+
+    Belly().AddValue(15, 15);
+    const Object& dropOff = TheLevel().deliver->Owner();
+    for (const float headScales : {5.2f, 4.8f}) {
+        PutSnakeAt(dropOff.Position() + kForward * headScales * TheSnake().HeadScale());
+        Frames(1);
+        EXPECT_EQ(PointsAt(arrow, dropOff), headScales > 5);
+    }
+}
+
+}  // namespace
+
+}  // namespace coil
