@@ -76,17 +76,22 @@ int SnakeSize::FilledPoints() const {
     return SaturatingInt(Clamp01(FillShare()) * static_cast<float>(_tube->points.size()));
 }
 
+float SnakeSize::RadiusAt(int fromTail) const {
+    return initialRadius + incrementalRadius * static_cast<float>(fromTail);
+}
+
+Vec3 SnakeSize::HeadScaleFor(int points) const {
+    return kHeadShape * RadiusAt(points);
+}
+
 void SnakeSize::UpdateSize() {
     const int points = static_cast<int>(_tube->points.size());
     const int filled = FilledPoints();
-    const auto radiusAt = [this](int fromTail) {
-        return initialRadius + incrementalRadius * static_cast<float>(fromTail);
-    };
     _tube->radii.resize(points);
     for (int fromTail = 1; fromTail <= points; ++fromTail) {
-        _tube->radii[points - fromTail] = radiusAt(fromTail) + (fromTail <= filled ? kBulge : 0);
+        _tube->radii[points - fromTail] = RadiusAt(fromTail) + (fromTail <= filled ? kBulge : 0);
     }
-    snake->Owner().SetLocalScale(kHeadShape * radiusAt(points));
+    snake->Owner().SetLocalScale(HeadScaleFor(points));
 }
 
 void SnakeSize::UpdateVertexColors() {

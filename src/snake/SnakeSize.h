@@ -23,6 +23,8 @@ public:
     // Brings back the bones that the last run ended with.
     void CheckSavedState();
 
+    // The scale of the head of a tube with so many points.
+    Vec3 HeadScaleFor(int points) const;
     void UpdateSize();
     void UpdateVertexColors();
     void UpdateHead(Color32 newColor);
@@ -46,6 +48,7 @@ public:
 private:
     void Append(int count, int value);
     void OnBonesChanged();
+    float RadiusAt(int fromTail) const;
     float FillShare() const;
     int FilledPoints() const;
 

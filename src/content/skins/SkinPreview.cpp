@@ -1,5 +1,7 @@
 #include "content/skins/SkinPreview.h"
 
+#include <array>
+
 #include "content/kit/Theme.h"
 #include "content/snake/SnakeFace.h"
 #include "economy/skins/SnakeCustomization.h"
@@ -14,41 +16,52 @@
 namespace coil {
 namespace {
 
-constexpr int kJoints = 32;
-constexpr float kNeckRadius = 0.62f;
-constexpr float kTailRadius = 0.2f;
-constexpr float kIslandRadius = 4.7f;
-constexpr Vec3 kCameraPlace{0, 14.5f, -21};
+constexpr int kJoints = 36;
+constexpr float kBodyLength = 9.5f;
+constexpr float kNeckRadius = 0.52f;
+constexpr float kTailRadius = 0.16f;
+constexpr float kIslandRadius = 4.5f;
+constexpr Vec3 kCameraPlace{0, 15, -22};
 
-// Lays the joints along a wave that runs from the head to the tail, and rears the head toward the viewer.
+// Slithers on the spot: the body's heading swings in a wave that runs from the head to the tail.
 class Wriggle : public Component {
 public:
     void FrameStep() override {
-        for (size_t i = 0; i < joints.size(); ++i) {
-            joints[i]->SetPosition(PointAt(static_cast<float>(i) / kJoints));
+        Vec3 place{};
+        Vec3 middle{};
+        for (int i = 0; i <= kJoints; ++i) {
+            places[i] = place;
+            middle += place / (kJoints + 1.0f);
+            place -= HeadingAt(i) * (kBodyLength / kJoints);
         }
-        const Vec3 neck = joints[0]->Position() - joints[3]->Position();
-        joints[0]->SetForward(Unit({neck.x, 0, neck.z}) + Vec3(0, 0.1f, -0.9f));
+        for (int i = 0; i <= kJoints; ++i) joints[i]->SetPosition(places[i] - middle + kUp * HeightAt(i));
+        joints[0]->SetForward(HeadingAt(0) + kTowardViewer);
     }
 
     // The head comes first.
     std::vector<Ref<Object>> joints;
 
 private:
-    // From 0 at the head to 1 at the tip of the tail.
-    static Vec3 PointAt(float along) {
-        const float wave = static_cast<float>(std::sin(along * 11.0 - Time::RealNow() * 3.5));
-        const float rear = glm::smoothstep(0.25f, 0.0f, along);
-        const Vec3 spine = Lerp(Vec3(2, 0, -1.9f), Vec3(-3, 0, 2.4f), along);
-        const Vec3 sway = Vec3(0.65f, 0, 0.76f) * wave * Lerp(1.05f, 0.25f, rear);
-        return spine + sway + kUp * (Lerp(kNeckRadius, kTailRadius, along) + rear * 0.7f);
+    static constexpr Vec3 kTowardViewer{0, 0.35f, -1.2f};
+
+    static Vec3 HeadingAt(int joint) {
+        const float wave = static_cast<float>(std::sin(joint * 0.33 - Time::RealNow() * 3));
+        return TurnAboutY(112 + 62 * wave) * kForward;
     }
+
+    // The neck rears up a little.
+    static float HeightAt(int joint) {
+        const float along = static_cast<float>(joint) / kJoints;
+        return Lerp(kNeckRadius, kTailRadius, along) + 0.5f * (1 - glm::smoothstep(0.0f, 0.25f, along));
+    }
+
+    std::array<Vec3, kJoints + 1> places;
 };
 
 void AddCameraAndLight(Object& stage) {
     Object& lens = stage.AddChild("Camera", kCameraPlace);
     // It looks below the island, which lifts the island clear of the cards.
-    lens.SetLocalRotation(FromEuler({42.5f, 0, 0}));
+    lens.SetLocalRotation(FromEuler({44.3f, 0, 0}));
     Camera& camera = lens.Add<Camera>();
     camera.order = 1;
     camera.sees = layers::kPreview;
@@ -65,8 +78,8 @@ void AddIsland(Object& stage) {
     constexpr float kLip = 0.22f;
     MeshBuilder island;
     island.Detail(48).Paint(theme::kGrass).Disc({}, kIslandRadius).Torus(kDown * kLip, kIslandRadius, kLip);
-    island.Paint(theme::kCliff).Cone(kDown * 1.3f, kDown * kLip, kIslandRadius - 0.4f, kIslandRadius);
-    island.Paint(Color::Hex(0xa5e6ff)).Disc(kDown * 1.25f, kIslandRadius + 0.25f);
+    island.Paint(theme::kCliff).Cone(kDown * 1.1f, kDown * kLip, kIslandRadius - 0.15f, kIslandRadius + 0.1f);
+    island.Paint(Color::Hex(0xa5e6ff)).Disc(kDown * 1.05f, kIslandRadius + 0.4f);
     stage.AddChild("Island").Add<MeshRenderer>(island.Build(), MakeMaterial({.gloss = 0}));
 }
 
@@ -96,7 +109,7 @@ SnakeCustomization& BuildSkinPreview(Scene& scene) {
 
     SnakeCustomizationView& view = AddBody(stage);
     SnakeFace& face = AddSnakeFace(*view.head);
-    face.Owner().SetLocalScale(kNeckRadius * 1.1f);
+    face.Owner().SetLocalScale(kNeckRadius * 1.2f);
     face.toViewer = Unit(kCameraPlace);
     view.tube->material = face.skin->material;
     view.tube->colors = {kClear};

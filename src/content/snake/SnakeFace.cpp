@@ -13,22 +13,36 @@ constexpr float kTurnRate = 22;
 constexpr float kLookAhead = 0.62f;
 constexpr float kEyeRadius = 0.66f;
 constexpr Vec3 kEyePlace{0.72f, 1.15f, 0.7f};
-constexpr Vec3 kMouth{0, -0.05f, 2.05f};
+constexpr Vec3 kMouth{0, -0.1f, 2.05f};
+constexpr Vec3 kSkullMiddle{0, 0.2f, 0.7f};
+constexpr Vec3 kSkullRadii{1.45f, 1.15f, 1.5f};
+// Patterns are laid out in a mesh's own space. Made small and scaled up, the skull matches the neck's.
+constexpr float kSkullScale = 1.9f;
 
 MeshPtr MakeSkull() {
-    MeshBuilder skull;
-    skull.Detail(24).Ellipsoid({0, 0.2f, 0.7f}, {1.45f, 1.15f, 1.5f});
-    const MeshPtr mesh = skull.Build();
+    const MeshPtr mesh = MeshBuilder().Detail(28).Ellipsoid({}, kSkullRadii / kSkullScale).Build();
     // Vertex colours cover a skin, so they start out clear.
     mesh->Paint(kClear);
     return mesh;
 }
 
-MeshPtr MakeNostrils() {
-    MeshBuilder nostrils;
-    nostrils.Detail(8).Paint(theme::kInk);
-    for (const float side : {-1.0f, 1.0f}) nostrils.Sphere({0.3f * side, 0.68f, 1.97f}, 0.1f);
-    return nostrils.Build();
+// So many degrees to the right of the nose, and above it.
+Vec3 OnSkull(float right, float up) {
+    return kSkullMiddle + FromEuler({-up, right, 0}) * kForward * kSkullRadii;
+}
+
+// Nostrils and a smile.
+MeshPtr MakeFeatures() {
+    constexpr float kSmileReach = 48;
+    constexpr float kSmileStep = 8;
+    const auto smile = [](float right) { return OnSkull(right, -14 + right * right / 130); };
+    MeshBuilder features;
+    features.Detail(6).Paint(theme::kInk);
+    for (const float side : {-1.0f, 1.0f}) features.Sphere(OnSkull(11 * side, 22), 0.09f);
+    for (float right = -kSmileReach; right < kSmileReach; right += kSmileStep) {
+        features.Capsule(smile(right), smile(right + kSmileStep), 0.06f);
+    }
+    return features.Build();
 }
 
 MeshPtr MakePupil() {
@@ -38,7 +52,7 @@ MeshPtr MakePupil() {
 }
 
 MeshPtr MakeTongue() {
-    constexpr Vec3 kFork{0, 0, 0.95f};
+    constexpr Vec3 kFork{0, 0, 1.1f};
     MeshBuilder tongue;
     tongue.Detail(8).Paint(theme::kRed).Capsule({}, kFork, 0.15f);
     for (const float side : {-1.0f, 1.0f}) tongue.Capsule(kFork, kFork + Vec3(0.3f * side, 0, 0.42f), 0.11f);
@@ -57,13 +71,13 @@ Object& AddEye(Object& model, float side, const MaterialPtr& material) {
 }
 
 void AddTongue(Object& model, const MaterialPtr& material) {
-    constexpr Vec3 kTucked{0.7f, 0.7f, 0.3f};
+    constexpr Vec3 kTucked{0.8f, 0.8f, 0.45f};
     Object& tongue = model.AddChild("Tongue", kMouth);
     tongue.Add<MeshRenderer>(MakeTongue(), material);
     Clip flick;
-    flick.Scale(tongue, kTucked, Vec3(1), {0.12f, Ease::Out, 0.9f})
+    flick.Scale(tongue, kTucked, Vec3(1), {0.12f, Ease::Out, 0.8f})
         .Scale(tongue, Vec3(1), kTucked, {0.15f, Ease::In, 0.4f})
-        .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave, 1})
+        .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave, 0.9f})
         .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave});
     tongue.Add<Tween>(std::move(flick), Tween::Mode::Loop);
 }
@@ -84,11 +98,13 @@ SnakeFace& AddSnakeFace(Object& head) {
     SnakeFace& face = head.AddChild("Face").Add<SnakeFace>();
     Object& model = face.Owner().AddChild("Model");
     face.gulp = model.Add<Tween>(Clip().Scale(model, 1, 1.16f, {0.2f, Ease::Pulse}));
-    face.skin = model.Add<MeshRenderer>(
+    Object& skull = model.AddChild("Skull", kSkullMiddle);
+    skull.SetLocalScale(kSkullScale);
+    face.skin = skull.Add<MeshRenderer>(
         MakeSkull(), MakeMaterial({.color = theme::kSnake, .gloss = 0.7f, .vertexColorsCover = true}));
 
     const MaterialPtr painted = MakeMaterial({.gloss = 0.3f});
-    model.AddChild("Nostrils").Add<MeshRenderer>(MakeNostrils(), painted);
+    model.AddChild("Features").Add<MeshRenderer>(MakeFeatures(), painted);
     face.pupils = {AddEye(model, -1, painted), AddEye(model, 1, painted)};
     AddTongue(model, painted);
     return face;

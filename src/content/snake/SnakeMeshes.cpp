@@ -16,7 +16,13 @@ using ArrowOutline = std::array<Vec2, 7>;
 ArrowOutline Arrow(float border) {
     const Vec2 tail{0.34f + border, -0.9f - border};
     const Vec2 barb{0.9f + 2.4f * border, -border};
-    return {{{0, 1 + 1.45f * border}, barb, {tail.x, barb.y}, tail, {-tail.x, tail.y}, {-tail.x, barb.y}, {-barb.x, barb.y}}};
+    return {{{0, 1 + 1.45f * border},
+             barb,
+             {tail.x, barb.y},
+             tail,
+             {-tail.x, tail.y},
+             {-tail.x, barb.y},
+             {-barb.x, barb.y}}};
 }
 
 MeshPtr MakeArrowMesh() {
@@ -30,8 +36,8 @@ MeshPtr MakeArrowMesh() {
 }  // namespace
 
 MeshPtr MakeRingMesh() {
-    constexpr float kRadius = 1.04f;
-    constexpr float kThickness = 0.13f;
+    constexpr float kRadius = 1;
+    constexpr float kThickness = 0.17f;
     // Solid, so that no gap shows where the tube is thinner than the ring.
     MeshBuilder ring;
     ring.Detail(20).Place({0, 0, 0.35f}, TurnAbout(kRight, 90));
@@ -44,15 +50,20 @@ MeshPtr MakeBoneMesh() {
     constexpr Vec3 kEnd{0.075f, 0, 0};
     constexpr Vec3 kKnob{0, 0, 0.024f};
     MeshBuilder bone;
-    bone.Detail(8).Paint(Color::Hex(0xfffaf0)).Place({}, FromEuler({-35, -30, 0})).Cylinder(-kEnd, kEnd, 0.024f);
-    for (const Vec3& knob : {kEnd + kKnob, kEnd - kKnob, -kEnd + kKnob, -kEnd - kKnob}) bone.Sphere(knob, 0.034f);
+    bone.Detail(8)
+        .Paint(Color::Hex(0xfffaf0))
+        .Place({}, FromEuler({-35, -30, 0}))
+        .Cylinder(-kEnd, kEnd, 0.024f);
+    for (const Vec3& knob : {kEnd + kKnob, kEnd - kKnob, -kEnd + kKnob, -kEnd - kKnob})
+        bone.Sphere(knob, 0.034f);
     return bone.Build();
 }
 
 Object& AddArrowModel(Object& parent, Vec3 place) {
     Object& model = parent.AddChild("Model", place);
     model.Add<MeshRenderer>(MakeArrowMesh(), MakeMaterial({.lit = false}));
-    model.Add<Tween>(Clip().Move(model, place, place + kForward * 0.2f, {0.6f, Ease::Wave}), Tween::Mode::Loop);
+    model.Add<Tween>(Clip().Move(model, place, place + kForward * 0.2f, {0.6f, Ease::Wave}),
+                     Tween::Mode::Loop);
     return model;
 }
 

@@ -8,6 +8,7 @@
 #include "content/snake/SnakeGirth.h"
 #include "content/snake/SnakeMeshes.h"
 #include "economy/skins/SnakeCustomization.h"
+#include "economy/upgrades/UpgradeConfigData.h"
 #include "foundation/Layers.h"
 #include "foundation/Tags.h"
 #include "platform/physics/Collider.h"
@@ -110,6 +111,9 @@ void AddBody(Object& root, Snake& snake, const SnakeContent& content) {
     belly.normalColor = theme::kFullBelly.WithAlpha(0);
     belly.eatingColor = theme::kFullBelly;
     snake.snakeBelly = belly;
+
+    // The level sets the head down at its own height before the segments that size it have grown.
+    snake.Owner().SetLocalScale(belly.HeadScaleFor(SaturatingInt(snake.data->SnakeLength->GetValue()) + 1));
 }
 
 void AddSkin(Snake& snake) {
@@ -124,7 +128,7 @@ void AddSkin(Snake& snake) {
 }
 
 void FitRings(ChinSnake& rings, Snake& snake) {
-    const MaterialPtr gold = MakeMaterial({.color = theme::kCoin, .emission = theme::kCoin * 0.12f, .gloss = 0.9f});
+    const MaterialPtr gold = MakeMaterial({.color = theme::kCoin, .gloss = 0.6f});
     rings.snake = snake;
     rings.chinParent = rings.Owner();
     rings.lengthStep = 0;
@@ -159,7 +163,8 @@ void AddGuide(Object& root, Snake& snake) {
 }
 
 Object& BuildWholeSnake(Object& root, const SnakeContent& content) {
-    // Components start in the order in which they were added, and the rings must listen before the snake speaks.
+    // Components start in the order in which they were added, and the rings must listen before the snake
+    // speaks.
     ChinSnake& rings = root.AddChild("Rings").Add<ChinSnake>();
     Object& head = root.AddChild("Head");
     head.SetTag(tags::kPlayer);
