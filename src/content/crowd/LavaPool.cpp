@@ -32,7 +32,7 @@ MeshPtr Rim() {
 MeshPtr HotZone() {
     auto outline = std::make_shared<Mesh>();
     for (float angle = 0; angle < 360; angle += 30) {
-        outline->vertices.push_back({TurnAboutY(angle) * Vec3(0, kSurface, 0.85f)});
+        outline->vertices.push_back({TurnAboutY(angle) * kForward * 0.85f});
     }
     return outline;
 }

@@ -17,8 +17,8 @@ using namespace anatomy;
 constexpr int kUsualParts = 4;
 constexpr int kMostParts = 8;
 // The radii of the lowest part and of the top one.
-constexpr float kBaseRadius = 1.05f;
-constexpr float kTopRadius = 0.75f;
+constexpr float kBaseRadius = 0.85f;
+constexpr float kTopRadius = 0.6f;
 
 struct StackLook {
     std::string name;
@@ -115,7 +115,7 @@ struct StackKind {
     void Build(Object& object, const StackLook& look, int parts, const std::vector<Vec2>& targets) const {
         object.SetTag(tags::kBoss);
         object.SetLayer(layers::kBoss);
-        AddBody(object, {1.1f, 4});
+        AddBody(object, {0.95f, 4});
 
         auto& boss = object.Add<JumpingBoss>();
         boss.currentSpeed = speed;
@@ -144,9 +144,10 @@ struct StackKind {
         constexpr float kStep = 0.7f;
         Clip stamp;
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 rest{side * 0.66f, 0, 0.62f};
+            const Vec3 rest{side * 0.55f, 0, 0.5f};
             Object& foot = object.AddChild("Shoe", rest);
             foot.SetLocalRotation(TurnAboutY(side * 18));
+            foot.SetLocalScale(kBaseRadius);
             foot.Add<MeshRenderer>(shoe, paint);
             stamp.Move(foot, rest, rest + Vec3(0, 0.3f, 0.2f), {kStep, Ease::Pulse, side > 0 ? kStep : 0});
         }

@@ -1,5 +1,6 @@
 #include "platform/physics/RayCast.h"
 
+#include "platform/physics/Overlap.h"
 #include "platform/physics/Segment.h"
 #include "platform/physics/TriangleMesh.h"
 
@@ -82,6 +83,17 @@ std::optional<SurfaceHit> CastOnMesh(const Ray& ray, float length, const Triangl
     return SurfaceHit{nearest.distance, -nearest.normal};
 }
 
+// Only its top stops a ray.
+std::optional<SurfaceHit> CastOnOutline(const Ray& ray, const Shape& outline) {
+    const float drop = ray.origin.y - (outline.bounds.max.y - outline.center.y);
+    if (drop < 0 || ray.direction.y >= 0) return std::nullopt;
+    const float distance = drop / -ray.direction.y;
+    Vec3 point = outline.center + ray.origin + ray.direction * distance;
+    point.y = outline.bounds.max.y;
+    if (!Overlap(outline, Shape::Round(point, {}, 0))) return std::nullopt;
+    return SurfaceHit{distance, kUp};
+}
+
 }  // namespace
 
 Bounds BoundsOf(const Ray& ray, float length) {
@@ -98,6 +110,7 @@ std::optional<SurfaceHit> CastRay(const Ray& ray, float length, const Shape& sha
     if (shape.kind == Shape::Kind::Round) hit = CastOnRound(local, shape);
     if (shape.kind == Shape::Kind::Box) hit = CastOnBox(local, shape);
     if (shape.kind == Shape::Kind::Mesh) hit = CastOnMesh(local, length, *shape.mesh);
+    if (shape.kind == Shape::Kind::Outline) hit = CastOnOutline(local, shape);
     return hit && hit->distance <= length ? hit : std::nullopt;
 }
 
