@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays the real program through a real window. Usage: xvfb-run window_test.sh COIL
+set -euo pipefail
+coil=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+fail() { echo "FAILED: $*"; cat "$data/log"; exit 1; }
+
+# eventually COMMAND...: tries again until it succeeds, for a minute at most.
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+reported() { grep -qs "$1" "$data"/*.log; }
+
+start() {
+    rm -f "$data/publisher.log"
+    (cd / && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
+    game=$!
+    eventually reported "game started" || fail "the game did not start"
+    window=$(xdotool search --sync --onlyvisible --name '^Coil$')
+}
+
+stop() {
+    kill "-$1" $game
+    wait $game || fail "SIG$1 gave exit code $?"
+    ! grep '^error' "$data/log" || fail "an error was logged"
+}
+
+saved() { sqlite3 "$data/save.db" "$1"; }
+
+start
+"$coil" --data-dir "$data" 2>"$data/second" && fail "a second game was let in"
+grep -q "Another game" "$data/second" || fail "the second game did not say why it stopped"
+eventually reported "level started 0" || fail "the first level did not start"
+stop INT
+
+# On the second level the snake starts between the drop-off, on its left, and the upgrade zone.
+saved "INSERT OR REPLACE INTO prefs VALUES ('Level', 1), ('SnakeBonesQuantity', 10)"
+start
+eventually reported "level started 1" || fail "the second level did not start"
+xdotool mousemove --window "$window" 270 600 mousedown 1 sleep 0.3 mousemove --window "$window" 170 660
+eventually reported "Money Trigger" || fail "dragging did not take the snake to the drop-off"
+xdotool mouseup 1
+stop TERM
+
+start
+xdotool mousemove --window "$window" 270 600 keydown Right keydown Down
+eventually reported "Upgrade Trigger" || fail "the arrow keys did not take the snake to the upgrade zone"
+xdotool keyup Right keyup Down
+stop TERM
