@@ -94,9 +94,11 @@ void Crystals(MeshBuilder& mesh, Color color, float size) {
 void Toadstool(MeshBuilder& mesh, Color color) {
     const Vec2 cap[] = {{0, 1.25f}, {0.85f, 1.25f}, {0.84f, 1.45f}, {0.66f, 1.75f}, {0.36f, 1.93f}, {0, 2}};
     mesh.Detail(8).Paint(kCream).Cone({}, {0, 1.3f, 0}, 0.3f, 0.2f);
-    mesh.Detail(12).Paint(color).Lathe({}, cap).Detail(6).Paint(kCream);
-    mesh.Ellipsoid({0, 1.97f, 0}, {0.17f, 0.06f, 0.17f});
-    for (int i = 0; i < 5; ++i) mesh.Ellipsoid(Around(72.0f * i, 0.56f, 1.75f), {0.15f, 0.11f, 0.15f});
+    mesh.Detail(12).Paint(color).Lathe({}, cap).Detail(8).Paint(kCream);
+    mesh.Disc({0, 2.005f, 0}, 0.16f);
+    for (int i = 0; i < 6; ++i) {
+        mesh.Place(Around(60.0f * i, 0.55f, 1.84f), FromEuler({33, 60.0f * i, 0})).Disc({}, 0.14f);
+    }
 }
 
 void Spire(MeshBuilder& mesh, Color color) {
@@ -107,13 +109,13 @@ void Spire(MeshBuilder& mesh, Color color) {
 }
 
 void Bush(MeshBuilder& mesh, Color color) {
-    mesh.Detail(8).Paint(color).Ellipsoid({0, 0.2f, 0}, {0.42f, 0.38f, 0.42f});
-    mesh.Detail(7).Paint(Lighter(color)).Sphere({0.36f, 0.13f, 0.05f}, 0.27f);
+    mesh.Detail(11).Paint(color).Ellipsoid({0, 0.2f, 0}, {0.42f, 0.38f, 0.42f});
+    mesh.Detail(9).Paint(Lighter(color)).Sphere({0.36f, 0.13f, 0.05f}, 0.27f);
 }
 
 void Rock(MeshBuilder& mesh, Color color) {
-    mesh.Detail(6).Paint(color).Ellipsoid({0, 0.1f, 0}, {0.42f, 0.34f, 0.34f});
-    mesh.Detail(5).Paint(Lighter(color)).Ellipsoid({0.38f, 0.04f, 0.14f}, {0.2f, 0.17f, 0.2f});
+    mesh.Detail(8).Paint(color).Ellipsoid({0, 0.1f, 0}, {0.42f, 0.34f, 0.34f});
+    mesh.Detail(7).Paint(Lighter(color)).Ellipsoid({0.38f, 0.04f, 0.14f}, {0.2f, 0.17f, 0.2f});
 }
 
 void Flower(MeshBuilder& mesh, Color color) {

@@ -1,5 +1,6 @@
 #include "content/levels/PlacementReader.h"
 
+#include "foundation/BrenmarPooledPrefab.h"
 #include "platform/core/Json.h"
 
 namespace coil {
@@ -54,9 +55,8 @@ bool JoinsGoal(const Json& thing) {
 void PlacementReader::ReadGroup(const Json& entry, std::vector<EnemyConfig>& crowd) {
     entry.AllowOnly({"of", "at", "count", "radius", "scale"});
     const auto id = entry.Get<std::string>("of", "Stickman");
-    if (std::ranges::none_of(content.pooled, [&](const auto& pooled) { return pooled.Name() == id; })) {
-        entry["of"].Fail("there is no such creature");
-    }
+    const auto isIt = [&](const auto& pooled) { return pooled->ID == id && pooled->eatable; };
+    if (std::ranges::none_of(content.pooled, isIt)) entry["of"].Fail("there is no such creature");
     ++groups;
     int member = 0;
     for (const Vec2& place : ReadPlaces(entry, kGroupCount)) {

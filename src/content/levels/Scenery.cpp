@@ -14,7 +14,7 @@ constexpr float kRimSpacing = 1.25f;
 constexpr float kStrewnSpacing = 2.7f;
 constexpr float kJettyHalfWidth = 1.1f;
 // The snake's tail lies on the near jetty when a game starts.
-constexpr float kNearJettyLength = 10;
+constexpr float kNearJettyLength = 8.8f;
 constexpr float kFarJettyLength = 2.6f;
 constexpr float kPlankPitch = 0.55f;
 constexpr float kGateThickness = 0.6f;
@@ -78,14 +78,14 @@ void AddJetty(MeshBuilder& mesh, float length) {
     for (int plank = 0; plank < planks; ++plank) {
         const float z = kPlankPitch * (static_cast<float>(plank) + 0.5f);
         mesh.Paint(kWood.Shaded(plank % 2 ? 1 : 1.08f));
-        mesh.Box({0, 0.02f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
+        mesh.Box({0, 0.03f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
         if (plank % 4 != 3) continue;
         for (const float x : {-kJettyHalfWidth, kJettyHalfWidth}) {
             mesh.Detail(8).Paint(kDarkWood).Capsule({x, -3, z}, {x, 0.35f, z}, 0.15f);
         }
     }
     const float deck = kPlankPitch * static_cast<float>(planks);
-    mesh.Paint(kDarkWood).Box({0, -0.1f, deck / 2}, {1.8f * kJettyHalfWidth, 0.2f, deck});
+    mesh.Paint(kDarkWood).Box({0, -0.08f, deck / 2}, {1.94f * kJettyHalfWidth, 0.3f, deck - 0.1f});
 }
 
 void AddFence(MeshBuilder& mesh, float from, float to) {

@@ -11,9 +11,9 @@
 namespace coil {
 namespace {
 
+constexpr float kWaveSize = 3;
 // In the level's units.
-constexpr float kDepth = 1.4f;
-constexpr float kWaveSize = 4;
+constexpr float kDepth = 1.7f;
 constexpr float kFoamLift = 0.03f;
 // In heights of the camera: enough to fill the view of the tallest phone.
 constexpr float kReach = 9;
@@ -25,7 +25,7 @@ void Sea::Build(Object& object) {
     const Vec2 sheet[] = {{-0.6f, -0.1f}, {0.6f, -0.1f}, {0.6f, 1}, {-0.6f, 1}};
     const Material water{.color = theme::kSea,
                          .pattern = Pattern::Water,
-                         .patternColor = kWhite.WithAlpha(0.4f),
+                         .patternColor = kWhite.WithAlpha(0.55f),
                          .patternSize = kWaveSize,
                          .lit = false};
     object.Add<Sea>().surface =
@@ -48,13 +48,10 @@ void Sea::LateStep() {
 
 void Sea::Approach(const LevelStructure& level) {
     const float share = fitted ? kChangePerSecond * Time::Delta() : 1;
-    const float levelScale = level.Owner().LocalScale().x;
     fitted = true;
-    scale = Lerp(scale, levelScale, share);
+    scale = Lerp(scale, level.Owner().LocalScale().x, share);
     Material& water = *surface->material;
     water.color = Lerp(water.color, level.Owner().Get<Shore>()->seaColor, share);
-    // All at once: far from the origin, waves that grew little by little would race past.
-    water.patternSize = kWaveSize * levelScale;
 }
 
 void Sea::Float(Ref<LevelStructure> level) const {

@@ -19,7 +19,7 @@ public:
 };
 
 // One sheet of water that stays under the camera wherever that goes. Levels differ in size, so it takes
-// its depth, its waves and its colour from the one being played, and changes them on the way to the next.
+// its depth and its colour from the one being played, and changes them on the way to the next.
 class Sea : public Component {
 public:
     // After the camera has moved.

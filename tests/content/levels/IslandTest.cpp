@@ -1,0 +1,99 @@
+#include <set>
+
+#include "crowd/Eatable.h"
+#include "foundation/Layers.h"
+#include "levels/LevelEvent.h"
+#include "levels/LevelTest.h"
+#include "levels/UpgradeTrigger.h"
+#include "platform/physics/Physics.h"
+
+namespace coil {
+namespace {
+
+constexpr float kCell = 0.5f;
+
+class IslandTest : public LevelTest {
+protected:
+    using Cell = std::pair<int, int>;
+
+    const LevelPlan& Plan() const { return content->levels->plans.at(TheLevel().scene); }
+    float DepthOf(const Object& object) const {
+        const Vec3 local = TheLevel().Owner().ToLocal(object.Position());
+        return Plan().coast.Depth({local.x, local.z});
+    }
+
+    // The grid lies askew of the round numbers that walls are put at.
+    Vec3 PlaceOf(Cell cell) const {
+        return TheLevel().Owner().ToWorld(Vec3(cell.first + 0.13f, 1, cell.second + 0.17f) * kCell);
+    }
+    Cell CellOf(Vec3 place) const {
+        const Vec3 local = TheLevel().Owner().ToLocal(place) / kCell;
+        return {std::lround(local.x), std::lround(local.z)};
+    }
+
+    // Everywhere that rays lead from the spawn point. It fails at the first step into the sea.
+    std::set<Cell> Explore() const {
+        std::vector<Cell> open{CellOf(TheLevel().spawnPoint->Position())};
+        std::set<Cell> reached(open.begin(), open.end());
+        while (!open.empty()) {
+            const auto [x, z] = open.back();
+            open.pop_back();
+            if (Plan().coast.Depth(Vec2(x, z) * kCell) < -kCell) {
+                ADD_FAILURE() << "the wall leaks at " << x * kCell << ", " << z * kCell;
+                break;
+            }
+            for (const Cell& next : {Cell{x + 1, z}, {x - 1, z}, {x, z + 1}, {x, z - 1}}) {
+                const Vec3 from = PlaceOf({x, z}), step = PlaceOf(next) - from;
+                if (Physics::Raycast({from, step}, Length(step), layers::kWall)) continue;
+                if (reached.insert(next).second) open.push_back(next);
+            }
+        }
+        return reached;
+    }
+};
+
+TEST_F(IslandTest, EveryLevelIsWalledInAndAllOfItOpensUp) {
+    Boot();
+    const int count = static_cast<int>(content->levels->controlLevels.size());
+    EXPECT_EQ(count, std::ssize(content->levels->plans));
+    for (int index = 0; index < count; ++index) {
+        LaunchAtLevel(index);
+        SCOPED_TRACE(TheLevel().scene);
+        const Cell wayOut = CellOf(Enemies().nextLevelPrefab->Position());
+        for (const Ref<LevelEvent>& event : TheLevel().levelEvents) {
+            EXPECT_EQ(Explore().contains(wayOut), event->ObjectsToHide.empty());
+            event->InstantActivate();
+        }
+
+        const std::set<Cell> reached = Explore();
+        EXPECT_TRUE(reached.contains(wayOut));
+        for (const EnemyConfig& config : Plan().crowd) {
+            EXPECT_TRUE(reached.contains(CellOf(TheLevel().Owner().ToWorld(config.position))));
+        }
+        if (index == 0) continue;
+        EXPECT_TRUE(reached.contains(CellOf(TheLevel().deliver->Owner().Position())));
+        EXPECT_TRUE(reached.contains(CellOf(TheLevel().upgrade->Owner().Position())));
+    }
+}
+
+TEST_F(IslandTest, NeitherTheFastestNorTheLargestSnakeNorItsPreyGetsOut) {
+    frameSeconds = 1.0f / 30;
+    for (const auto& [level, length] : {std::pair{kMeadow, 0}, {kMeadow, 44}, {7, 10}, {30, 35}}) {
+        SCOPED_TRACE(fmt::format("level {}, length {}", level, length));
+        Store("SPEED_Speed", 60);
+        Store("LENGTH_Length", length);
+        LaunchAtLevel(level);
+        for (int leg = 0; leg < 12; ++leg) {
+            const float angle = 2.4f * static_cast<float>(leg);
+            Steer({std::sin(angle), std::cos(angle)});
+            Seconds(1.5f + LevelScale() / 4);
+            ASSERT_GT(DepthOf(TheSnake().Owner()), -0.05f);
+        }
+        for (const auto& creature : Enemies().Owner().AllInChildren<Eatable>()) {
+            EXPECT_GT(DepthOf(creature->Owner()), 0) << creature->Owner().Name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace coil

@@ -1,0 +1,75 @@
+#include "economy/coins/CoinManager.h"
+#include "economy/upgrades/UpgradePopup.h"
+#include "levels/LevelTest.h"
+#include "levels/Money.h"
+#include "levels/MoneyMachine.h"
+#include "levels/UpgradeTrigger.h"
+#include "snake/Item.h"
+#include "snake/SnakeSize.h"
+
+namespace coil {
+namespace {
+
+class CampTest : public LevelTest {
+protected:
+    MoneyMachine& Machine() const { return *TheLevel().deliver->moneyMachine; }
+    static int Coins() { return CoinManager::Instance().coinCurrency.Get(); }
+};
+
+TEST_F(CampTest, BonesBecomeEvenPilesOfBillsThatPayTheirValue) {
+    for (const auto& [level, bones] : {std::pair{kMeadow, 12}, {10, 96}}) {
+        Store("COINS", 0);
+        LaunchAtLevel(level);
+        TheSnake().snakeBelly->AddValue(bones, 7 * bones);
+        StandIn(*TheLevel().deliver);
+        Seconds(1.5f);
+        EXPECT_GT(TheSnake().snakeBelly->BoneCount(), 0);
+        Seconds(4);
+        EXPECT_EQ(Coins(), 0);
+        for (const auto& pile : Machine().moneyPile) EXPECT_EQ(pile->pileCount, bones / 6);
+        EXPECT_FLOAT_EQ(World::FindFirst<Money>()->Owner().Scale().x, LevelScale());
+
+        for (const auto& pile : Machine().moneyPile) {
+            StandIn(*pile);
+            Seconds(0.1f);
+            EXPECT_EQ(pile->pileCount, 0);
+        }
+        EXPECT_EQ(Coins(), 7 * bones);
+    }
+}
+
+TEST_F(CampTest, ABillPaysOnceAndOnlyWhenItHasLanded) {
+    LaunchAtLevel(kMeadow);
+    Machine().CreateMoney(*TheSnake().bonesPrefab);
+    Money& bill = *World::FindFirst<Money>();
+    bill.Collect();
+    EXPECT_EQ(Coins(), 0);
+
+    ASSERT_TRUE(Until([&] { return bill.canCollect; }));
+    bill.Collect();
+    bill.Collect();
+    EXPECT_EQ(Coins(), bill.value);
+}
+
+TEST_F(CampTest, TheUpgradePanelOpensAfterAHoldOnceAVisit) {
+    LaunchAtLevel(kMeadow);
+    UpgradePopup& panel = *UpgradePopup::instance;
+    StandIn(*TheLevel().upgrade);
+    Seconds(0.1f);
+    EXPECT_FALSE(panel.isOpen);
+    EXPECT_TRUE(TheSnake().isOnSafeSpot);
+    ASSERT_TRUE(Until([&] { return panel.isOpen; }, 2));
+
+    panel.Close();
+    Seconds(3);
+    EXPECT_FALSE(panel.isOpen);
+
+    StepOut();
+    StandIn(*TheLevel().upgrade);
+    ASSERT_TRUE(Until([&] { return panel.isOpen; }, 2));
+    StepOut();
+    EXPECT_FALSE(panel.isOpen);
+}
+
+}  // namespace
+}  // namespace coil

@@ -1,0 +1,107 @@
+#include "crowd/Eatable.h"
+#include "economy/coins/CoinManager.h"
+#include "levels/EnvironmentColor.h"
+#include "levels/LevelEvent.h"
+#include "levels/LevelTest.h"
+#include "snake/SnakeSize.h"
+
+namespace coil {
+namespace {
+
+class LevelProgressTest : public LevelTest {
+protected:
+    bool WayOutIsOpen() const { return Enemies().nextLevelPrefab->IsActive(); }
+    void Deliver() {
+        StandIn(*TheLevel().deliver);
+        ASSERT_TRUE(Until([&] { return TheSnake().snakeBelly->BoneCount() == 0; }));
+        Seconds(0.3f);
+    }
+};
+
+TEST_F(LevelProgressTest, CompletesAtFourFifthsAndAgainAfterARestart) {
+    LaunchAtLevel(kMeadow);
+    int completions = 0;
+    Enemies().onLevelComplete.Register([&] { ++completions; });
+    Enemies().Kill(57);
+    EXPECT_FALSE(WayOutIsOpen());
+    Enemies().Kill(1);
+    EXPECT_TRUE(WayOutIsOpen());
+
+    Enemies().aditionalStickmans += 5;
+    Enemies().Kill(6);
+    EXPECT_EQ(completions, 1);
+
+    Frames(1);
+    KillAndRelaunch();
+    EXPECT_EQ(Enemies().ate, 64);
+    EXPECT_EQ(Enemies().Owner().AllInChildren<Eatable>().size(), 8u);
+    EXPECT_TRUE(WayOutIsOpen());
+}
+
+TEST_F(LevelProgressTest, AGateOpensAtTheNextDeliveryAndStaysOpen) {
+    LaunchAtLevel(kOrchard);
+    const auto gateStands = [&] { return TheLevel().levelEvents[0]->ObjectsToHide[0]->IsActive(); };
+    Enemies().Kill(25);
+    Deliver();
+    EXPECT_TRUE(gateStands());
+
+    StepOut();
+    Enemies().Kill(5);
+    Seconds(0.5f);
+    EXPECT_TRUE(gateStands());
+    Deliver();
+    EXPECT_FALSE(gateStands());
+    EXPECT_TRUE(CameraFollow::Require().tutorial);
+    EXPECT_EQ(Prefs::GetInt("Event_0Orchard2", 0), 1);
+
+    KillAndRelaunch();
+    EXPECT_FALSE(gateStands());
+    EXPECT_FALSE(CameraFollow::Require().tutorial);
+    EXPECT_EQ(Reports("Event:2:0.35"), 1);
+
+    LaunchAtLevel(kOrchard + static_cast<int>(Loader().levels.size()) - 1);
+    EXPECT_TRUE(gateStands());
+}
+
+TEST_F(LevelProgressTest, ReinforcementsRaiseTheGoalAlsoAfterARestart) {
+    LaunchAtLevel(kBlossom);
+    Enemies().Kill(30);
+    Deliver();
+    Enemies().Kill(20);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Enemies().GetRatio(), 50.0f / 76);
+    EXPECT_FALSE(WayOutIsOpen());
+
+    KillAndRelaunch();
+    EXPECT_FLOAT_EQ(Enemies().GetRatio(), 50.0f / 76);
+    EXPECT_FALSE(WayOutIsOpen());
+}
+
+TEST_F(LevelProgressTest, CleaningTheMapPaysWhatWasOfferedInCoins) {
+    LaunchAtLevel(kMeadow);
+    Enemies().CalculateReward();
+    const int offered = Enemies().leftReward;
+    Enemies().CleanMap();
+    Seconds(6);
+    EXPECT_GT(offered, 72);
+    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), offered);
+    EXPECT_EQ(TheSnake().snakeBelly->BoneCount(), 0);
+}
+
+TEST_F(LevelProgressTest, TheRewardSaturates) {
+    LaunchAtLevel(100'001);
+    Enemies().CalculateReward();
+    EXPECT_EQ(Enemies().leftReward, std::numeric_limits<int>::max());
+}
+
+TEST(EnvironmentColorTest, ChangesEverySecondLevelAndGoesRound) {
+    const EnvironmentColorConfigData table{{{}, {}, {}}};
+    std::vector<std::ptrdiff_t> entries;
+    for (int level = 0; level <= 7; ++level) {
+        entries.push_back(&table.GetMaterial(level) - table.environmentMaterials.data());
+    }
+    EXPECT_EQ(entries, (std::vector<std::ptrdiff_t>{0, 0, 0, 1, 1, 2, 2, 0}));
+}
+
+}  // namespace
+}  // namespace coil
