@@ -79,13 +79,19 @@ void Options::AddFlagsTo(CLI::App& app) {
         "--no-videos", [this] { publisher.hasVideos = false; }, "Have no rewarded videos to show");
 }
 
-EngineSetup Options::SetupFor(const DataFolder& folder) const {
+EngineSetup Options::Setup() const {
     return {.seed = seed,
             .device = platform,
             .inEditor = editor,
             .screenSize = size,
-            .store = std::make_shared<SaveFile>(folder.Path()),
-            .services = LocalServices(publisher, FileJournal(folder.Path()))};
+            .services = LocalServices(publisher)};
+}
+
+EngineSetup Options::SetupFor(const DataFolder& folder) const {
+    EngineSetup setup = Setup();
+    setup.store = std::make_shared<SaveFile>(folder.Path());
+    setup.services = LocalServices(publisher, FileJournal(folder.Path()));
+    return setup;
 }
 
 int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {

@@ -17,6 +17,8 @@ class DataFolder;
 // What the command line says about the game, in every program that runs it.
 struct Options {
     void AddFlagsTo(CLI::App& app);
+    // A game that keeps nothing.
+    EngineSetup Setup() const;
     // A game that saves to the folder, and leaves its reports there.
     EngineSetup SetupFor(const DataFolder& folder) const;
 

@@ -1,0 +1,57 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Options.h"
+#include "platform/storage/DataFolder.h"
+#include "playtest/run/Playtest.h"
+
+namespace coil::playtest {
+namespace {
+
+struct Flags {
+    void AddTo(CLI::App& app) {
+        game.AddFlagsTo(app);
+        app.add_option("--levels", levels, "Complete so many levels (3)")->check(CLI::Range(1, 1'000'000));
+        app.add_option("--fps", settings.fps, "Frames in a second of the game (60)")
+            ->check(CLI::Range(10, 1000));
+        app.add_option("--stop-after", stopAfter, "Stop dead after so many seconds of the game, as if killed")
+            ->check(CLI::Range(0.0, 1e9));
+        app.add_option("--shots", settings.shots, "Save pictures of the main moments here")->type_name("DIR");
+        app.add_flag("--videos", settings.videos,
+                     "Take offers, open chests, buy a skin and play the egg board");
+    }
+
+    Options game;
+    Playtest::Settings settings;
+    int levels = 3;
+    double stopAfter = std::numeric_limits<double>::infinity();
+};
+
+void Print(const LevelReport& report) {
+    fmt::print("{}\n", report.ToJson());
+    std::fflush(stdout);
+}
+
+int Play(const Flags& flags) {
+    // Without a folder nothing is kept, so that it never plays on somebody's real save.
+    std::optional<DataFolder> folder;
+    if (!flags.game.dataDir.empty()) folder.emplace(flags.game.dataDir);
+    Playtest playtest(folder ? flags.game.SetupFor(*folder) : flags.game.Setup(), flags.settings);
+    playtest.onLevelCompleted.Register(Print);
+    while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter)
+        playtest.PlayFrame();
+    if (playtest.LevelsCompleted() == flags.levels) playtest.GetEngine().Quit();
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace coil::playtest
+
+int main(int argc, char** argv) {
+    coil::playtest::Flags flags;
+    CLI::App app("Plays Coil without a window, and prints a line of figures for each level.",
+                 "coil-playtest");
+    flags.AddTo(app);
+    return coil::RunProgram(app, argc, argv, [&] { return coil::playtest::Play(flags); });
+}

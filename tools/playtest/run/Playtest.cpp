@@ -1,0 +1,70 @@
+#include "playtest/run/Playtest.h"
+
+#include <charconv>
+
+#include "levels/LevelLoaderAsync.h"
+
+namespace coil::playtest {
+namespace {
+
+constexpr float kStallSeconds = 240;
+constexpr DateTime kFirstLaunch{2025, 3, 1, 9};
+constexpr DateTime kLastLaunch{9000};
+
+// A save that has been played goes on from the time that it last saw, as if the player had stepped out.
+std::int64_t LaunchTime(PrefStore& store) {
+    PrefStore::Table table = store.Load();
+    std::int64_t lastSeen = 0;
+    if (const auto* text = std::get_if<std::string>(&table["OfflineEarnings"])) {
+        std::from_chars(text->data(), text->data() + text->size(), lastSeen);
+    }
+    return std::clamp(lastSeen, *kFirstLaunch.ToSeconds(), *kLastLaunch.ToSeconds());
+}
+
+}  // namespace
+
+Playtest::Playtest(EngineSetup setup, const Settings& settings)
+    : launchTime(LaunchTime(*setup.store)),
+      frameSeconds(1 / static_cast<float>(settings.fps)),
+      photographer(settings.shots.empty() ? nullptr
+                                          : std::make_unique<Photographer>(settings.shots, setup.screenSize)),
+      game(WithOwnCalendar(std::move(setup))),
+      player(settings.videos) {}
+
+EngineSetup Playtest::WithOwnCalendar(EngineSetup setup) {
+    setup.calendar = [this] { return launchTime + static_cast<std::int64_t>(secondsRun); };
+    return setup;
+}
+
+void Playtest::PlayFrame() {
+    playerHasControl = true;
+    player.Step();
+    Advance();
+    if (photographer) photographer->Step(player.Doing());
+    secondsWithoutProgress += frameSeconds;
+    if (secondsWithoutProgress > kStallSeconds) Stall();
+}
+
+void Playtest::RunFrame() {
+    if (std::exchange(playerHasControl, false)) player.StandBack();
+    Advance();
+}
+
+void Playtest::Advance() {
+    game.engine.RunFrame(frameSeconds);
+    secondsRun += frameSeconds;
+    const int progressBefore = scorecard.Progress();
+    if (const std::optional<LevelReport> report = scorecard.Step()) {
+        ++levelsCompleted;
+        onLevelCompleted.Raise(*report);
+    }
+    if (scorecard.Progress() != progressBefore) secondsWithoutProgress = 0;
+}
+
+void Playtest::Stall() {
+    if (photographer) photographer->Shoot("stalled");
+    throw Error("Stalled in level {}: no progress for {} s, last seen at \"{}\"",
+                LevelLoaderAsync::Require().Level(), kStallSeconds, player.Doing());
+}
+
+}  // namespace coil::playtest
