@@ -31,8 +31,8 @@ void ChinSnake::OnDataPopulated() {
 
 void ChinSnake::CheckSnakeChin(std::string_view /*optionName*/, int /*level*/) {
     const SnakeData& data = *snake->data;
-    const int rings = std::min(
-        {data.SnakeCapacity->GetLevel(), data.SnakeSpeed->GetLevel(), data.SnakeLength->GetLevel(), kMostRings});
+    const int rings = std::min({data.SnakeCapacity->GetLevel(), data.SnakeSpeed->GetLevel(),
+                                data.SnakeLength->GetLevel(), kMostRings});
     while (std::ssize(chinsList) < rings) {
         CreateChin();
         snake->levelUpFx->Play();

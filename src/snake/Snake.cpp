@@ -81,11 +81,11 @@ void Snake::DeliverBone(Ref<Object> deliverySpot, Ref<MoneyMachine> moneyMachine
 
 void Snake::UpdateSize() {
     Grow(SaturatingInt(std::ceil(data->SnakeLength->GetValue())));
-    RefreshBellyNextFrame();
 }
 
 void Snake::Grow(int segments) {
     for (int i = 0; i < segments; ++i) IncreaseSnakeSize();
+    RefreshBellyNextFrame();
 }
 
 Task Snake::IncreaseSnakeSize() {
@@ -119,7 +119,6 @@ void Snake::CheckSnakeBooster() {
     if (boosterSnake > 0) return;
     boosterSnake = static_cast<int>(static_cast<float>(tube->points.size()) * kBoostedLength);
     Grow(boosterSnake);
-    RefreshBellyNextFrame();
 }
 
 void Snake::RemoveBoosterSnake() {

@@ -27,7 +27,9 @@ void SnakeFever::FrameStep() {
             percentage -= Time::Delta() / duration;
             if (percentage <= 0) feverMode = FeverMode::Off;
             return;
-        case FeverMode::Off: percentage = Clamp01(percentage - Time::Delta() / (kIdleDrain * duration)); return;
+        case FeverMode::Off:
+            percentage = Clamp01(percentage - Time::Delta() / (kIdleDrain * duration));
+            return;
     }
     throw Error("Fever mode {} is out of range", static_cast<int>(feverMode));
 }

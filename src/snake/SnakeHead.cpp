@@ -1,9 +1,9 @@
 #include "snake/SnakeHead.h"
 
 #include "crowd/Eatable.h"
+#include "economy/eggs/Egg.h"
 #include "foundation/Tags.h"
 #include "levels/Money.h"
-#include "economy/eggs/Egg.h"
 #include "platform/physics/Collider.h"
 #include "snake/MeshGenerator.h"
 #include "snake/Snake.h"

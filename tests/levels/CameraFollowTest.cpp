@@ -1,5 +1,4 @@
 #include "levels/CameraFollow.h"
-
 #include "levels/CameraShake.h"
 #include "snake/FieldTest.h"
 

@@ -1,5 +1,3 @@
-#include "ui/tutorial/Tutorial.h"
-
 #include "crowd/Eatable.h"
 #include "economy/coins/CoinManager.h"
 #include "levels/DeliverTrigger.h"
@@ -12,6 +10,7 @@
 #include "ui/screens/InGameScreen.h"
 #include "ui/tutorial/DisableTutorialCircle.h"
 #include "ui/tutorial/SnakeArrow.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace coil {
 namespace {
@@ -36,7 +35,8 @@ protected:
     }
 
     static bool PointsAt(const Object& arrow, const Object& target) {
-        return arrow.IsActive() && glm::dot(arrow.Forward(), Unit(target.Position() - arrow.Position())) > 0.99f;
+        return arrow.IsActive() &&
+               glm::dot(arrow.Forward(), Unit(target.Position() - arrow.Position())) > 0.99f;
     }
 };
 
@@ -70,6 +70,14 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheFirstLoopToTheFirstUpgrade) {
     EXPECT_FALSE(Lesson().arrow->IsActive());
     EXPECT_EQ(Prefs::GetInt("TUTORIAL"), 8);
     EXPECT_EQ(Reports("Tutorial:"), 7);
+}
+
+TEST_F(TutorialTest, FollowingTheCircleCatchesTheGroupHoweverLongThePlayerHesitates) {
+    Launch();
+    PutSnakeAt(Lesson().TutorialEnemies1->Position() + kRight * 2.6f);
+    Seconds(20);
+    SteerRound(2.6f, 380);
+    EXPECT_EQ(Belly().BoneCount(), 6);
 }
 
 TEST_F(TutorialTest, TheWayOutIsStillOpenAfterARestart) {

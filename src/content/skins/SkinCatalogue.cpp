@@ -9,9 +9,9 @@ namespace {
 
 constexpr float kSkinGloss = 0.7f;
 constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-    {"Checker", Pattern::Checker}, {"Stripes", Pattern::Stripes}, {"Spots", Pattern::Spots},
-    {"Diamonds", Pattern::Diamonds}, {"Zigzag", Pattern::Zigzag}, {"Scales", Pattern::Scales},
-    {"Stars", Pattern::Stars}, {"Rainbow", Pattern::Rainbow},
+    {"Checker", Pattern::Checker},   {"Stripes", Pattern::Stripes}, {"Spots", Pattern::Spots},
+    {"Diamonds", Pattern::Diamonds}, {"Zigzag", Pattern::Zigzag},   {"Scales", Pattern::Scales},
+    {"Stars", Pattern::Stars},       {"Rainbow", Pattern::Rainbow},
 };
 
 Pattern ReadPattern(const Json& json) {

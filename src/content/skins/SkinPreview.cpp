@@ -28,7 +28,7 @@ class Wriggle : public Component {
 public:
     void FrameStep() override {
         Vec3 place{};
-        Vec3 middle{};
+        Vec3 middle = kHeadRoom;
         for (int i = 0; i <= kJoints; ++i) {
             places[i] = place;
             middle += place / (kJoints + 1.0f);
@@ -42,6 +42,7 @@ public:
     std::vector<Ref<Object>> joints;
 
 private:
+    static constexpr Vec3 kHeadRoom{0.75f, 0, 0.3f};
     static constexpr Vec3 kTowardViewer{0, 0.35f, -1.2f};
 
     static Vec3 HeadingAt(int joint) {

@@ -69,7 +69,8 @@ SkinEntity& BuildCard(Object& root) {
 // White, with a title ribbon, and running off the foot of the screen.
 Object& AddSheet(Object& screen) {
     constexpr float kOverhang = 40;
-    Object& sheet = kit::Panel(screen, {{0, -kOverhang}, {520, kOverhang}, anchor::kBottom}, kWhite, 30).Owner();
+    Object& sheet =
+        kit::Panel(screen, {{0, -kOverhang}, {520, kOverhang}, anchor::kBottom}, kWhite, 30).Owner();
     Rect& rect = *sheet.Get<Rect>();
     rect.pivot = anchor::kBottom;
     rect.stretch.y = kSheetShare;

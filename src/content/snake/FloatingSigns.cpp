@@ -11,7 +11,7 @@
 namespace coil {
 namespace {
 
-constexpr float kTextSize = 56;
+constexpr float kTextSize = 46;
 // About this many head scales make a canvas unit.
 constexpr float kSignUnit = 0.036f;
 
@@ -38,7 +38,7 @@ Template<FloatingNumber> MakeNumber(Sprite icon, Color color, float headScales, 
                 number.label = kit::Label(root, "", {{-190, height}, {420, 70}}, kTextSize);
                 number.label->align = Text::Align::Right;
                 number.label->color = color;
-                kit::Icon(root, icon, {{52, height}, Vec2(kTextSize)});
+                kit::Icon(root, icon, {{46, height}, Vec2(kTextSize)});
                 return number;
             }};
 }
@@ -56,7 +56,8 @@ TextPrefab& BuildWorldText(Object& root) {
     TextPrefab& text = root.Add<TextPrefab>();
     text.text = kit::Label(root, "", {.size = {800, 200}});
     Object& label = text.text->Owner();
-    text.tween = root.Add<Tween>(Clip().Move(label, {}, {0, 120, 0}, {1}).Fade(group, 1, 0, {0.3f, Ease::In, 0.7f}));
+    text.tween =
+        root.Add<Tween>(Clip().Move(label, {}, {0, 120, 0}, {1}).Fade(group, 1, 0, {0.3f, Ease::In, 0.7f}));
     return text;
 }
 
@@ -64,7 +65,7 @@ TextPrefab& BuildWorldText(Object& root) {
 
 void BuildFloatingNumbers(Object& managers) {
     EffectsController& effects = managers.AddChild("EffectsController").Add<EffectsController>();
-    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, 1.5f, 70);
+    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, 1.5f, 85);
     effects.moneyNumberPrefab = MakeNumber({"coin"}, theme::kCoin, 3, 40);
     effects.capacityfull = {"BellyFull", BuildRefusal};
 

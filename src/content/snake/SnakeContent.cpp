@@ -34,9 +34,11 @@ SnakeContent::CameraTuning ReadCamera(const Json& json) {
 }
 
 SnakeContent ReadTuning(const Json& json) {
-    json.AllowOnly({"spacing", "initialRadius", "incrementalRadius", "largestHeadRadius", "segmentRadius", "camera"});
-    return {Positive(json["spacing"]),           Positive(json["initialRadius"]), Positive(json["incrementalRadius"]),
-            Positive(json["largestHeadRadius"]), Positive(json["segmentRadius"]), ReadCamera(json["camera"])};
+    json.AllowOnly(
+        {"spacing", "initialRadius", "incrementalRadius", "largestHeadRadius", "segmentRadius", "camera"});
+    return {Positive(json["spacing"]),           Positive(json["initialRadius"]),
+            Positive(json["incrementalRadius"]), Positive(json["largestHeadRadius"]),
+            Positive(json["segmentRadius"]),     ReadCamera(json["camera"])};
 }
 
 Template<Item>::Builder BoneBuilder() {
@@ -86,7 +88,8 @@ void LoadSnake(Content& content) {
 }
 
 void BuildSnake(MainScene& main) {
-    main.managers.AddChild("SnakeManager").Add<SnakeManager>().snakePrefab = MakeSnakeTemplate(*main.content.snake);
+    main.managers.AddChild("SnakeManager").Add<SnakeManager>().snakePrefab =
+        MakeSnakeTemplate(*main.content.snake);
     BuildCamera(main.scene, main.content.snake->camera);
     BuildFloatingNumbers(main.managers);
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kTurnRate = 22;
 // How much the eyes look ahead rather than at the viewer.
-constexpr float kLookAhead = 0.62f;
+constexpr float kLookAhead = 0.5f;
 constexpr float kEyeRadius = 0.66f;
 constexpr Vec3 kEyePlace{0.72f, 1.15f, 0.7f};
 constexpr Vec3 kMouth{0, -0.1f, 2.05f};

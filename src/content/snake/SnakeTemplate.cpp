@@ -158,7 +158,8 @@ void AddGuide(Object& root, Snake& snake) {
     SnakeArrow& guide = root.Add<SnakeArrow>();
     guide.snake = snake;
     guide.arrow = root.AddChild("Arrow");
-    AddArrowModel(*guide.arrow, {0, 0.8f, 3}).SetLocalScale(kUnstretchHead * 1.25f);
+    // It rides high, because it often points back along the body.
+    AddArrowModel(*guide.arrow, {0, 2.3f, 3.2f}).SetLocalScale(kUnstretchHead * 1.35f);
     guide.arrow->SetActive(false);
 }
 

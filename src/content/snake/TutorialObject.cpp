@@ -1,7 +1,7 @@
 #include "content/snake/TutorialObject.h"
 
 #include "content/snake/SnakeMeshes.h"
-#include "crowd/Eatable.h"
+#include "crowd/Enemy.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
@@ -35,10 +35,15 @@ void AddCircle(Object& group) {
     circle.SetPosition(group.Position() + kUp * 0.08f);
     circle.SetLocalScale(1 / group.Scale().x);
     circle.Add<MeshRenderer>(MakeCircleMesh(), MakeMaterial({.lit = false}));
-    circle.Add<Tween>(Clip().Turn(circle, {}, {0, 360, 0}, {kSecondsPerTurn, Ease::Linear}), Tween::Mode::Loop);
+    circle.Add<Tween>(Clip().Turn(circle, {}, {0, 360, 0}, {kSecondsPerTurn, Ease::Linear}),
+                      Tween::Mode::Loop);
 
     std::vector<Ref<Object>>& watched = circle.Add<DisableTutorialCircle>().objs;
-    for (const Ref<Eatable>& creature : group.AllInChildren<Eatable>()) watched.emplace_back(creature->Owner());
+    for (const Ref<Enemy>& creature : group.AllInChildren<Enemy>()) {
+        watched.emplace_back(creature->Owner());
+        // They panic on the spot, so that following the circle always catches them.
+        creature->speed = 0;
+    }
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object
     tutorial.NextLevel = wayOut;
     tutorial.arrowOffset = kUp * 0.6f;
     tutorial.arrow = root.AddChild("Arrow");
-    AddArrowModel(*tutorial.arrow, {0, 0.4f, 2.5f}).SetLocalScale(0.75f);
+    AddArrowModel(*tutorial.arrow, {0, 0.9f, 2.3f}).SetLocalScale(0.75f);
     tutorial.arrow->SetActive(false);
     AddCircle(firstGroup);
     AddCircle(secondGroup);

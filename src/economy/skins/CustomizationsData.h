@@ -31,7 +31,9 @@ public:
     bool BuySkinWithRV(const CustomizationData& data);
     void SelectSkin(const std::string& id);
     bool HasSkin(std::string_view id) const { return CustomizationsPersistanceData.HasSkin(id); }
-    bool IsSkinSelected(std::string_view id) const { return CustomizationsPersistanceData.IsSkinSelected(id); }
+    bool IsSkinSelected(std::string_view id) const {
+        return CustomizationsPersistanceData.IsSkinSelected(id);
+    }
     int NumRVWatched(std::string_view id) const { return CustomizationsPersistanceData.NumRVWatched(id); }
 
     // In the order in which they are shown.

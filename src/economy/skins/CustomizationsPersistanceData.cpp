@@ -9,7 +9,8 @@ CustomizationsPersistanceData CustomizationsPersistanceData::Read(const Json& js
     for (const Json& id : json["OwnedSkins"].Items()) record.OwnedSkins.push_back(id.As<std::string>());
     record.CurrentSkin = json.Get<std::string>("CurrentSkin", "");
     for (const Json& entry : json.ItemsOf("WatchedRVSkins")) {
-        record.WatchedRVSkins.emplace_back(entry.Get<std::string>("ID"), std::max(entry.Get<int>("RVWatched"), 0));
+        record.WatchedRVSkins.emplace_back(entry.Get<std::string>("ID"),
+                                           std::max(entry.Get<int>("RVWatched"), 0));
     }
     return record;
 }
@@ -21,7 +22,10 @@ Json CustomizationsPersistanceData::Write() const {
     for (const SkinsRVData& entry : WatchedRVSkins) {
         watched.Append(Json::Record().Set("ID", entry.ID).Set("RVWatched", entry.RVWatched));
     }
-    return Json::Record().Set("OwnedSkins", owned).Set("CurrentSkin", CurrentSkin).Set("WatchedRVSkins", watched);
+    return Json::Record()
+        .Set("OwnedSkins", owned)
+        .Set("CurrentSkin", CurrentSkin)
+        .Set("WatchedRVSkins", watched);
 }
 
 void CustomizationsPersistanceData::BuySkin(const std::string& id) {

@@ -46,7 +46,8 @@ void SkinEntity::UpdateStateView() {
     RVState->SetActive(_state == State::BuyWithRV);
     if (_state == State::BuyWithCash) CashText->SetText(std::to_string(_data->NumberNeeded));
     if (_state == State::BuyWithRV) {
-        RVText->SetText(fmt::format("{}/{}", _customizationsData->NumRVWatched(_data->ID), _data->NumberNeeded));
+        RVText->SetText(
+            fmt::format("{}/{}", _customizationsData->NumRVWatched(_data->ID), _data->NumberNeeded));
     }
 }
 
@@ -56,7 +57,9 @@ void SkinEntity::Interact() {
         case State::Empty:
         case State::Seleted: SelectThisSkin(); break;
         case State::BuyWithCash: BuyWithCoins(); break;
-        case State::BuyWithRV: _adsManager->ShowRewardedVideo("Skin_Store", this, &SkinEntity::OnShowRV); break;
+        case State::BuyWithRV:
+            _adsManager->ShowRewardedVideo("Skin_Store", this, &SkinEntity::OnShowRV);
+            break;
     }
     if (InteractAction) InteractAction();
 }

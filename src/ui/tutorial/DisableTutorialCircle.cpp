@@ -3,7 +3,8 @@
 namespace coil {
 
 void DisableTutorialCircle::FrameStep() {
-    Owner().SetActive(std::ranges::any_of(objs, [](Ref<Object> object) { return object && object->IsActive(); }));
+    Owner().SetActive(
+        std::ranges::any_of(objs, [](Ref<Object> object) { return object && object->IsActive(); }));
 }
 
 }  // namespace coil
