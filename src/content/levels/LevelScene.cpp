@@ -3,6 +3,7 @@
 #include "content/kit/Theme.h"
 #include "content/levels/Camp.h"
 #include "content/levels/Decorations.h"
+#include "content/levels/Gate.h"
 #include "content/levels/Island.h"
 #include "content/levels/Scenery.h"
 #include "content/levels/Zones.h"
@@ -73,14 +74,14 @@ LevelEvent& AddEvent(LevelStructure& level, const LevelPlan& levelPlan, const Ev
     event.eventIconOff = {"lock"};
     event.cameraTarget = object;
     event.appearFx = object.Add<ParticleEffect>(Burst(plan.gate.has_value()));
-    if (plan.gate) event.ObjectsToHide = {BuildGate(level.Owner(), levelPlan.coast, *plan.gate)};
+    if (plan.gate) BuildGate(level.Owner(), levelPlan.coast, *plan.gate, event);
 
     Object& arrivals = level.enemyLevelSetup->Owner().AddChild("Arrivals");
     AddThings(arrivals, plan.things);
     for (const auto& miner : arrivals.AllInChildren<MinerHuman>())
         miner->colorData = levelPlan.theme->grounds;
     arrivals.SetActive(false);
-    event.ObjectsToActivate = {arrivals};
+    event.ObjectsToActivate.emplace_back(arrivals);
     return event;
 }
 

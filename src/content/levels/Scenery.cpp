@@ -17,8 +17,6 @@ constexpr float kJettyHalfWidth = 1.1f;
 constexpr float kNearJettyLength = 8.8f;
 constexpr float kFarJettyLength = 2.6f;
 constexpr float kPlankPitch = 0.55f;
-constexpr float kGateThickness = 0.6f;
-constexpr float kPicketPitch = 0.5f;
 
 std::uint64_t SeedOf(std::string_view name) {
     std::uint64_t seed = 0;
@@ -88,25 +86,6 @@ void AddJetty(MeshBuilder& mesh, float length) {
     mesh.Paint(kDarkWood).Box({0, -0.08f, deck / 2}, {1.94f * kJettyHalfWidth, 0.3f, deck - 0.1f});
 }
 
-void AddFence(MeshBuilder& mesh, float from, float to) {
-    mesh.Paint(kDarkWood);
-    for (const float y : {0.3f, 0.72f}) mesh.Box({(from + to) / 2, y, 0.1f}, {to - from, 0.13f, 0.1f});
-    for (int picket = 0; from + kPicketPitch * static_cast<float>(picket) <= to; ++picket) {
-        const float x = from + kPicketPitch * static_cast<float>(picket), height = picket % 2 ? 0.85f : 1;
-        mesh.Detail(6).Paint(kWood.Shaded(picket % 2 ? 1 : 1.1f)).Cylinder({x, 0, 0}, {x, height, 0}, 0.17f);
-        mesh.Cone({x, height, 0}, {x, height + 0.25f, 0}, 0.17f);
-    }
-}
-
-void AddPadlock(MeshBuilder& mesh, Vec3 place) {
-    const Quat leaning = TurnAbout(kRight, 20);
-    mesh.Detail(16).Place(place, leaning).Paint(theme::kCoin).Box({}, {1.1f, 0.9f, 0.36f}, 0.15f);
-    mesh.Paint(theme::kInk).Ellipsoid({0, 0.08f, -0.17f}, {0.14f, 0.14f, 0.04f});
-    mesh.Box({0, -0.1f, -0.17f}, {0.11f, 0.3f, 0.06f});
-    mesh.Place(place + leaning * (kUp * 0.5f), leaning * TurnAbout(kRight, 90));
-    mesh.Paint(theme::kRow).Torus({}, 0.33f, 0.09f);
-}
-
 }  // namespace
 
 void BuildScenery(Object& root, const LevelPlan& plan) {
@@ -116,21 +95,9 @@ void BuildScenery(Object& root, const LevelPlan& plan) {
     AddJetty(gardener.plants.Place({0, 0, plan.nearZ}, TurnAboutY(180)), kNearJettyLength);
     AddJetty(gardener.plants.Place({0, 0, plan.farZ}), kFarJettyLength);
 
-    root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(), MakeMaterial({.gloss = 0.08f}));
+    root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(), MakeMaterial({.gloss = 0}));
     root.AddChild("Shade").Add<MeshRenderer>(
         gardener.shadows.Build(), MakeMaterial({.color = theme::kInk.WithAlpha(0.16f), .lit = false}));
-}
-
-Object& BuildGate(Object& root, const Coastline& coast, float z) {
-    const Coastline::Extent extent = *coast.AlongX(z);
-    MeshBuilder mesh;
-    AddFence(mesh, extent.from - 0.3f, extent.to + 0.3f);
-    AddPadlock(mesh, {(extent.from + extent.to) / 2, 0.7f, -0.35f});
-
-    Object& gate = root.AddChild("Gate", {0, 0, z});
-    gate.Add<MeshRenderer>(mesh.Build(), MakeMaterial({}));
-    AddWall(gate, {extent.from - 1, kGateThickness / 2}, {extent.to + 1, kGateThickness / 2}, kGateThickness);
-    return gate;
 }
 
 }  // namespace coil

@@ -8,7 +8,4 @@ namespace coil {
 // gets the same.
 void BuildScenery(Object& root, const LevelPlan& plan);
 
-// A locked fence from coast to coast, with a wall in it.
-Object& BuildGate(Object& root, const Coastline& coast, float z);
-
 }  // namespace coil
