@@ -84,6 +84,16 @@ TEST_F(ChestsTest, AVideoOpensAChestEarly) {
     EXPECT_GT(CoinsOnceLanded(), 0);
 }
 
+TEST_F(ChestsTest, TapsThatPileUpMakeOneOffer) {
+    LaunchAtLevel(2);
+    Manager().AcquireChest();
+    for (int i = 0; i < 3; ++i) World::FindFirst<ChestWidgetUI>()->OpenChest();
+    TakeVideo("ChestVideo");
+    Tap("RewardCollect");
+    Seconds(0.5f);
+    EXPECT_FALSE(AnyPopupIsOpen());
+}
+
 TEST_F(ChestsTest, AChestThatComesReadyEndsItsOfferAndStillPaysOnce) {
     LaunchAtLevel(2);
     Manager().AcquireChest();

@@ -83,6 +83,17 @@ TEST_F(RewardsTest, TwoOfflineOffersEachPayTheirOwnAmount) {
     }
 }
 
+TEST_F(RewardsTest, AnOfferThatComesDuringTheEditorsVideoLeavesItsAmountAlone) {
+    setup.inEditor = true;
+    Launch();
+    StayAway(4 * kHour);
+    Tap("OfflineDouble");
+    StayAway(8 * kHour);
+    Tap("TestSuccess");
+    Tap("OfflineCollect");
+    EXPECT_EQ(CoinsOnceLanded(), 401);
+}
+
 TEST_F(RewardsTest, TheCleanMapVideoPaysWhatItShows) {
     LaunchAtLevel(1);
     CleanMapPopup& popup = *CleanMapPopup::instance;

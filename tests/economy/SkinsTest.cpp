@@ -1,7 +1,10 @@
+#include "content/kit/Theme.h"
 #include "economy/coins/CoinManager.h"
 #include "economy/skins/CustomizationsData.h"
 #include "economy/skins/SkinEntity.h"
+#include "economy/upgrades/UpgradePopup.h"
 #include "platform/core/Assets.h"
+#include "platform/input/Joystick.h"
 #include "platform/render/TubeRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
@@ -66,6 +69,24 @@ TEST_F(SkinsTest, VideosCountTowardASkinUntilItIsTheOnlyOneWorn) {
 
     Tap("CloseSkins");
     EXPECT_TRUE(Until([&] { return FindButton("OpenSkins").Get(); }));
+}
+
+TEST_F(SkinsTest, WithoutVideosTheirCardsTurnGray) {
+    publisherSettings.hasVideos = false;
+    OpenShop();
+    EXPECT_EQ(Card(kForTwoVideos).RVState->Get<Image>()->sprite.name, theme::kGrayButton.name);
+}
+
+TEST_F(SkinsTest, TheLevelNeitherCoversTheCardsNorIsSteeredBehindThem) {
+    LaunchAtLevel(3);
+    UpgradePopup::instance->Show();
+    Tap("OpenSkins");
+    Input::Send(KeyEvent{Key::Up, true});
+    Frames(2);
+    EXPECT_FALSE(UpgradePopup::instance->isOpen);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0));
+    Tap("CloseSkins");
+    EXPECT_TRUE(Joystick::IsRigEnabled());
 }
 
 TEST_F(SkinsTest, ADamagedRecordIsSetAsideAndAnUnknownSkinGivesWayToTheFirst) {

@@ -86,7 +86,7 @@ std::shared_ptr<RewardResultConfig> RewardPictures() {
         {CASH, {"coins"}},
         {EGG, {"eggs"}},
         {INCREASE_SPEED, {"speed"}},
-        {INCREASE_LENGTH, {"boost_length"}},
+        {INCREASE_LENGTH, {"length"}},
         {INCREASE_CAPACITY, {"capacity"}},
         {SPEED_BOOST, {"boost_speed"}},
         {CAPACITY_BOOST, {"boost_capacity"}},

@@ -97,14 +97,18 @@ Text& Badge(Object& parent, std::string name) {
     return Node(badge, "Count", {.size = {26, 26}}).Add<Text>("0", 20);
 }
 
+Text& Ribbon(Object& card, std::string_view title, float width) {
+    const Vec2 size{width, 60};
+    Image& ribbon = Icon(card, theme::kBlueButton, {{}, size, anchor::kTop});
+    ribbon.corner = kButtonCorner;
+    return Label(ribbon.Owner(), title, {{0, kFaceLift}, size - Vec2(32, 12)}, 31);
+}
+
 CardParts Card(Object& parent, std::string_view title, const Spot& spot) {
     Object& card = Node(parent, "Card", spot);
     Panel(card, {{0, -8}, spot.size}, theme::kCardEdge, kCardRadius);
     Panel(card, {{}, spot.size}, kWhite, kCardRadius).blocksPointer = true;
-    const Vec2 ribbonSize{std::min(spot.size.x - 130, 300.0f), 60};
-    Image& ribbon = Icon(card, theme::kBlueButton, {{}, ribbonSize, anchor::kTop});
-    ribbon.corner = kButtonCorner;
-    return {card, Label(ribbon.Owner(), title, {{0, kFaceLift}, ribbonSize - Vec2(32, 12)}, 31)};
+    return {card, Ribbon(card, title, std::min(spot.size.x - 130, 300.0f))};
 }
 
 Button& PushButton(Object& parent, std::string name, const Sprite& face, const Spot& spot) {

@@ -50,6 +50,8 @@ struct CardParts {
     Text& title;
 };
 CardParts Card(Object& parent, std::string_view title, const Spot& spot);
+// The title that sits astride a card's top edge.
+Text& Ribbon(Object& card, std::string_view title, float width);
 
 // A bare button. Its face is the `Image` on its own object.
 Button& PushButton(Object& parent, std::string name, const Sprite& face, const Spot& spot);

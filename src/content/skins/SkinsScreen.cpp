@@ -15,6 +15,8 @@ constexpr Vec2 kCardSize{152, 176};
 constexpr Vec2 kCardPitch = kCardSize + 12.0f;
 constexpr float kCardRadius = 22;
 constexpr kit::Spot kTagSpot{{0, 33}, {132, 50}, anchor::kBottom};
+constexpr kit::Spot kTagIcon{{26, 3}, {30, 30}, anchor::kLeft};
+constexpr kit::Spot kTagText{{17, 3}, {78, 40}};
 // The sheet of cards takes this share of the screen's height.
 constexpr float kSheetShare = 0.54f;
 constexpr float kSheetHeader = 40;
@@ -26,10 +28,18 @@ Object& AddTag(Object& card, const Sprite& face) {
     return tag.Owner();
 }
 
-Text& AddPriceTag(Object& card, const Sprite& face, const Sprite& icon) {
-    Object& tag = AddTag(card, face);
-    kit::Icon(tag, icon, {{26, 3}, {30, 30}, anchor::kLeft});
-    return kit::Label(tag, "", {{17, 3}, {78, 40}}, 24);
+void AddCashFace(SkinEntity& card) {
+    Object& tag = AddTag(card.Owner(), theme::kGreenButton);
+    kit::Icon(tag, {"coin"}, kTagIcon);
+    card.CashText = kit::Label(tag, "", kTagText, 24);
+    card.CashState = tag;
+}
+
+void AddVideoFace(SkinEntity& card) {
+    Object& tag = AddTag(card.Owner(), theme::kOrangeButton);
+    kit::FollowVideos(tag, *tag.Get<Image>(), kit::VideoIcon(tag, kTagIcon));
+    card.RVText = kit::Label(tag, "", kTagText, 24);
+    card.RVState = tag;
 }
 
 // It goes under the icon.
@@ -58,10 +68,8 @@ SkinEntity& BuildCard(Object& root) {
     card.Item = kit::Icon(root, {}, {{0, 26}, {112, 112}});
     card.EmptyState = AddTag(root, theme::kBlueButton);
     kit::Label(*card.EmptyState, "Wear", {{0, 3}, {110, 40}}, 24);
-    card.CashText = AddPriceTag(root, theme::kGreenButton, {"coin"});
-    card.CashState = card.CashText->Owner().Parent();
-    card.RVText = AddPriceTag(root, theme::kOrangeButton, {"video"});
-    card.RVState = card.RVText->Owner().Parent();
+    AddCashFace(card);
+    AddVideoFace(card);
     kit::OnClick(root.Add<Button>(), card, &SkinEntity::Interact);
     return card;
 }
@@ -74,10 +82,7 @@ Object& AddSheet(Object& screen) {
     Rect& rect = *sheet.Get<Rect>();
     rect.pivot = anchor::kBottom;
     rect.stretch.y = kSheetShare;
-
-    Image& ribbon = kit::Icon(sheet, theme::kBlueButton, {{}, {240, 60}, anchor::kTop});
-    ribbon.corner = 26;
-    kit::Label(ribbon.Owner(), "Skins", {{0, 3}, {200, 48}}, 31);
+    kit::Ribbon(sheet, "Skins", 240);
 
     Object& inside = kit::Cover(sheet, "Cards");
     inside.Get<Rect>()->size.y = -kSheetHeader - kOverhang;
@@ -94,6 +99,18 @@ ScrollView& AddGrid(Object& parent, int cards) {
     return scroll;
 }
 
+// The level goes on behind the screen, where the keys must not steer the snake.
+void SwapSteeringForStage(UiWindow& screen, Object& steering, Object& stage) {
+    const auto showStage = [&steering, &stage](bool shown) {
+        // A screen is told to hide whenever another one shows, the egg board's included.
+        if (stage.IsActive() == shown) return;
+        stage.SetActive(shown);
+        steering.SetActive(!shown);
+    };
+    screen.onShow.Register(&stage, [showStage] { showStage(true); });
+    screen.onHide.Register(&stage, [showStage] { showStage(false); });
+}
+
 }  // namespace
 
 void BuildSkins(MainScene& main) {
@@ -101,9 +118,7 @@ void BuildSkins(MainScene& main) {
     main.managers.AddChild("CustomizationManager").Add<CustomizationManager>().shopSnake = preview;
 
     auto& screen = kit::AddView<CustomizationScreen>(main.screens, "CustomizationScreen");
-    Object& stage = preview.Owner();
-    screen.onShow.Register(&stage, [&stage] { stage.SetActive(true); });
-    screen.onHide.Register(&stage, [&stage] { stage.SetActive(false); });
+    SwapSteeringForStage(screen, main.steering, preview.Owner());
     kit::Backdrop(screen.Owner(), kClear);
     Button& close = kit::IconButton(kit::SafeArea(screen.Owner()), "CloseSkins", theme::kRedButton, {"close"},
                                     {{46, -48}, {60, 60}, anchor::kTopLeft});

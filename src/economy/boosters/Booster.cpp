@@ -1,7 +1,6 @@
 #include "economy/boosters/Booster.h"
 
 #include "economy/boosters/BoosterManager.h"
-#include "foundation/BrenmarController.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "ui/screens/InGameScreen.h"
@@ -11,10 +10,6 @@ namespace {
 
 constexpr float kRestSeconds = 15;
 
-bool IsPlaying() {
-    return BrenmarController::instance && BrenmarController::instance->currentScreen.As<InGameScreen>();
-}
-
 }  // namespace
 
 void Booster::Init() {
@@ -23,7 +18,7 @@ void Booster::Init() {
 }
 
 void Booster::Update() {
-    if (adOn || !IsPlaying()) return;
+    if (adOn || !InGameScreen::IsCurrent()) return;
     if (IsOn()) {
         currentTime -= Time::Delta();
         if (!IsOn()) {

@@ -23,11 +23,9 @@ void ChestWidgetUI::FrameStep() {
 
 void ChestWidgetUI::OpenChest() {
     if (chest->CanOpen()) {
-        RewardResultPopup::instance->AddPopup();
-        RewardResultPopup::instance->Setup(chest);
+        RewardResultPopup::instance->QueueRewardOf(chest);
     } else {
-        ChestRewardPopup::instance->AddPopup();
-        ChestRewardPopup::instance->Setup(chest);
+        ChestRewardPopup::instance->QueueOfferFor(chest);
     }
 }
 

@@ -27,7 +27,7 @@ std::optional<DateTime> ReadSaveTime(const Json& record) try {
 }  // namespace
 
 ChestInventory ChestInventory::FromJson(std::string_view text) {
-    const Json record = Json::Parse(text, "ChestInventory");
+    const Json record = Json::Parse(text, kKey);
     ChestInventory inventory;
     for (const Json& entry : record["chests"].Items()) {
         const Chest chest{entry.Get<float>("time")};

@@ -12,6 +12,8 @@ namespace coil {
 
 // The player's chests, oldest first, and the form in which they are saved.
 struct ChestInventory {
+    static constexpr const char* kKey = "ChestInventory";
+
     // Throws an `Error` when the text is no such record. One without a readable time counts as saved now.
     static ChestInventory FromJson(std::string_view text);
     std::string ToJson() const;

@@ -1,5 +1,6 @@
 #include "economy/chests/ChestManager.h"
 
+#include "economy/UnreadableRecord.h"
 #include "economy/rewards/ExtraCashData.h"
 #include "platform/core/Device.h"
 #include "platform/core/Math.h"
@@ -18,14 +19,14 @@ void ChestManager::Wake() {
     try {
         Load();
     } catch (const Error& failure) {
-        Log::Warning("The saved chests cannot be read, and are set aside: {}", failure.what());
-        Prefs::SetString("ChestInventory.unreadable", inventoryString.Get());
+        SetRecordAside(ChestInventory::kKey, failure);
         SaveChestInventory();
     }
 }
 
 void ChestManager::Load() {
     chestInventory = ChestInventory::FromJson(inventoryString.Get());
+    // Whatever was stored, no chest waits longer than a new one can.
     for (const auto& chest : chestInventory.chests) chest->time = std::min(chest->time, kAndroidWaitSeconds);
     const std::int64_t elapsed =
         Calendar::NowSeconds() - chestInventory.lastTimeSaved.ToSeconds().value_or(0);

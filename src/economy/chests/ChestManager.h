@@ -40,7 +40,7 @@ private:
     void Load();
     void CountDown(float seconds);
 
-    PrefValue<std::string> inventoryString{"ChestInventory"};
+    PrefValue<std::string> inventoryString{ChestInventory::kKey};
     PrefValue<int> currentReward{"CURRENT_REWARD_INDEX"};
 };
 

@@ -2,6 +2,7 @@
 
 #include "economy/chests/ChestManager.h"
 #include "economy/rewards/RewardResultPopup.h"
+#include "foundation/PopupManager.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdsManager.h"
 
@@ -12,6 +13,12 @@ namespace {
 constexpr float kRewardDelay = 0.1f;
 
 }  // namespace
+
+void ChestRewardPopup::QueueOfferFor(std::shared_ptr<Chest> offered) {
+    // Taps can pile up behind a pickup's popup, and a second showing would offer a chest that is gone.
+    if (std::ranges::count(PopupManager::instance->popupQueue, Ref<UiPopup>(this)) == 0) AddPopup();
+    Setup(std::move(offered));
+}
 
 void ChestRewardPopup::FrameStep() {
     UiPopup::FrameStep();
@@ -31,8 +38,7 @@ void ChestRewardPopup::OpenChest(const RewardPlacement&) {
 void ChestRewardPopup::OpenReward() {
     // Its widget may have opened it in the meantime.
     if (!World::FindFirst<ChestManager>()->Holds(chest)) return;
-    RewardResultPopup::instance->AddPopup();
-    RewardResultPopup::instance->Setup(chest);
+    RewardResultPopup::instance->QueueRewardOf(chest);
 }
 
 }  // namespace coil

@@ -15,6 +15,7 @@ class ChestRewardPopup : public UiPopup {
 public:
     static inline Ref<ChestRewardPopup> instance;
 
+    void QueueOfferFor(std::shared_ptr<Chest> offered);
     void Setup(std::shared_ptr<Chest> offered) { chest = std::move(offered); }
     void TryOpenChest();
     void OpenChest(const RewardPlacement& placement);

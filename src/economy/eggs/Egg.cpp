@@ -1,8 +1,8 @@
 #include "economy/eggs/Egg.h"
 
+#include "economy/rewards/RewardManager.h"
 #include "foundation/Tags.h"
 #include "foundation/VibrationManager.h"
-#include "meta/MetaGameManager.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -84,7 +84,7 @@ void Egg::GetEgg() {
     ps->Owner().SetLocalScale(Owner().LocalScale());
     ps->Play();
     VibrationManager::Instance().MediumVibration();
-    for (int i = 0; i < kEggsOnBoard; ++i) SceneSingleton<MetaGameManager>::Require().AddEgg(1);
+    RewardManager::AddEggs(kEggsOnBoard);
     onEggCollected.Raise();
     Owner().Destroy();
 }

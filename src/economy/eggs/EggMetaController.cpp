@@ -3,7 +3,6 @@
 #include "crowd/Eatable.h"
 #include "economy/eggs/Egg.h"
 #include "economy/eggs/EggUnlockedPopup.h"
-#include "foundation/BrenmarController.h"
 #include "foundation/PopupManager.h"
 #include "levels/LevelLoaderAsync.h"
 #include "platform/core/Time.h"
@@ -32,7 +31,7 @@ void EggMetaController::UpdateTimer() {
 }
 
 void EggMetaController::FrameStep() {
-    if (BrenmarController::instance->currentScreen == InGameScreen::instance) currentTimer -= Time::Delta();
+    if (InGameScreen::IsCurrent()) currentTimer -= Time::Delta();
 }
 
 void EggMetaController::OnEnemyKill(Eatable& eatable) {

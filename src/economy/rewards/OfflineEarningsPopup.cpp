@@ -1,6 +1,7 @@
 #include "economy/rewards/OfflineEarningsPopup.h"
 
 #include "economy/coins/CoinManager.h"
+#include "foundation/PopupManager.h"
 #include "platform/core/Device.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdsManager.h"
@@ -9,7 +10,8 @@ namespace coil {
 
 void OfflineEarningsPopup::Setup(int money) {
     offers.push_back(money);
-    PresentFirstOffer();
+    // In the editor the popup has closed by the time its video pays, and `quantity` is still owed.
+    if (!PopupManager::instance->currentPopup) PresentFirstOffer();
 }
 
 void OfflineEarningsPopup::Show() {

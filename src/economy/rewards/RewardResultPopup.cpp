@@ -49,6 +49,11 @@ void RewardResultPopup::Wake() {
     ChestManager = World::FindFirst<coil::ChestManager>();
 }
 
+void RewardResultPopup::QueueRewardOf(const std::shared_ptr<Chest>& chest) {
+    AddPopup();
+    Setup(chest);
+}
+
 void RewardResultPopup::Setup(const std::shared_ptr<Chest>& chest) {
     unpaid.push_back(ChestManager->GetCurrentReward(chest));
     PresentFirstReward();

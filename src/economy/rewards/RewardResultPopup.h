@@ -24,8 +24,8 @@ class RewardResultPopup : public UiPopup {
 public:
     static inline Ref<RewardResultPopup> instance;
 
-    // Opens the chest. Call it once for each time the popup is queued; a second reward waits behind the
-    // first.
+    void QueueRewardOf(const std::shared_ptr<Chest>& chest);
+    // Opens the chest. It goes with one entry in the queue; a second reward waits behind the first.
     void Setup(const std::shared_ptr<Chest>& chest);
     void GetReward();
 

@@ -1,15 +1,9 @@
 #include "economy/skins/CustomizationsData.h"
 
-#include "platform/core/Error.h"
+#include "economy/UnreadableRecord.h"
 #include "platform/storage/Prefs.h"
 
 namespace coil {
-namespace {
-
-// A record that cannot be read is kept here, in case it can be rescued by hand.
-constexpr std::string_view kUnreadableKey = "CustomizationsData.unreadable";
-
-}  // namespace
 
 void CustomizationsData::Init() {
     CustomizationsPersistanceData = {};
@@ -18,13 +12,11 @@ void CustomizationsData::Init() {
 
 void CustomizationsData::LoadData() {
     if (!Prefs::Has(CustomizationsDataKey)) return AddInitialState();
-    const std::string stored = Prefs::GetString(CustomizationsDataKey);
     try {
-        FromJson(stored);
+        FromJson(Prefs::GetString(CustomizationsDataKey));
         EnsureWearableSkin();
     } catch (const Error& failure) {
-        Log::Warning("The saved skins cannot be read, and start afresh: {}", failure.what());
-        Prefs::SetString(kUnreadableKey, stored);
+        SetRecordAside(CustomizationsDataKey, failure);
         AddInitialState();
     }
 }
@@ -33,8 +25,8 @@ void CustomizationsData::LoadData() {
 void CustomizationsData::EnsureWearableSkin() {
     const auto isWorn = [this](const auto& skin) { return IsSkinSelected(skin->ID) && HasSkin(skin->ID); };
     if (std::ranges::any_of(Skins, isWorn)) return;
-    BuySkin(std::string(kFirstSkin));
-    SelectSkin(std::string(kFirstSkin));
+    BuySkin(kFirstSkin);
+    SelectSkin(kFirstSkin);
 }
 
 void CustomizationsData::SaveData() const {
@@ -43,7 +35,7 @@ void CustomizationsData::SaveData() const {
 }
 
 void CustomizationsData::AddInitialState() {
-    BuySkin(std::string(kFirstSkin));
+    BuySkin(kFirstSkin);
 }
 
 void CustomizationsData::FromJson(std::string_view json) {

@@ -17,7 +17,7 @@ public:
     enum class Type { Cash = 0, RV = 1 };
 
     static constexpr std::string_view CustomizationsDataKey = "CustomizationsData";
-    static constexpr std::string_view kFirstSkin = "BLUE_SNAKE";
+    static constexpr const char* kFirstSkin = "BLUE_SNAKE";
 
     // Comes before everything else.
     void Init();

@@ -75,7 +75,7 @@ void SkinEntity::BuyWithCoins() {
     SelectThisSkin();
 }
 
-void SkinEntity::OnShowRV(const RewardPlacement& /*placement*/) {
+void SkinEntity::OnShowRV(const RewardPlacement&) {
     if (_customizationsData->BuySkinWithRV(*_data)) SelectThisSkin();
     UpdateState();
     // The reward comes long after the tap, and the card worn until now must lose its tick.

@@ -24,7 +24,7 @@ void UpgradePopup::Start() {
 }
 
 void UpgradePopup::FrameStep() {
-    // On the egg board there is no stick to close it with.
+    // On the egg board and the skins screen there is no stick to close it with.
     if (isOpen && (Length(Joystick::Axes()) > kClosingPush || !Joystick::IsRigEnabled())) Close();
 }
 

@@ -28,6 +28,10 @@ bool IsTutorialDone() {
 
 }  // namespace
 
+bool InGameScreen::IsCurrent() {
+    return BrenmarController::instance && BrenmarController::instance->currentScreen.As<InGameScreen>();
+}
+
 void InGameScreen::Show() {
     UiWindow::Show();
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();

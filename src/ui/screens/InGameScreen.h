@@ -16,6 +16,9 @@ class InGameScreen : public UiWindow {
 public:
     static inline Ref<InGameScreen> instance;
 
+    // Whether play runs, which is what the clocks of boosters and eggs count.
+    static bool IsCurrent();
+
     void Wake() override { instance = this; }
     void LateStep() override;
     void Show() override;
