@@ -33,6 +33,16 @@ private:
     int stickmen;
 };
 
+class SizeWatcher : public Component {
+public:
+    explicit SizeWatcher(std::function<void(float)> adjust) : adjust(std::move(adjust)) {}
+
+    void Start() override { adjust(Owner().Scale().x); }
+
+private:
+    std::function<void(float)> adjust;
+};
+
 }  // namespace
 
 Gait::Gait(const Json& tuning)
@@ -118,6 +128,18 @@ void Equip(Enemy& enemy, Build build, Gait gait, const StylePtr& death) {
     enemy._collider = object.Get<Collider>();
     enemy.speed = gait.speed;
     enemy.rotationSpeed = gait.rotationSpeed;
+}
+
+void WhenSized(Object& object, std::function<void(float)> adjust) {
+    object.Add<SizeWatcher>(std::move(adjust));
+}
+
+void LightenWithSize(Object& object) {
+    WhenSized(object, [&object](float scale) {
+        for (const Ref<RigidBody> body : object.AllInChildren<RigidBody>(Search::WithInactive)) {
+            body->mass /= std::sqrt(scale);
+        }
+    });
 }
 
 void AddPool(Content& content, const std::string& id, const Json& tuning, EnemyBuilder build) {

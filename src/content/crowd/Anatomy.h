@@ -56,6 +56,12 @@ void AddBounty(Eatable& eatable, int stickmen);
 // Gives an enemy its body and its eatable, which starts after it.
 void Equip(Enemy& enemy, Build build, Gait gait, const StylePtr& death);
 
+// A level only gets its size after it has been built. This hands over the object's, once it is known.
+void WhenSized(Object& object, std::function<void(float scale)> adjust);
+// Makes the bodies below it lighter in a larger level, so that a kick throws them as many of their own
+// lengths.
+void LightenWithSize(Object& object);
+
 using EnemyBuilder = std::function<Enemy&(Object&)>;
 void AddPool(Content& content, const std::string& id, const Json& tuning, EnemyBuilder build);
 

@@ -18,7 +18,7 @@
 //   "prop"          Breaks in a loop, and blocks nothing. "look" is "crate", "barrel", "pumpkin", "cactus",
 //                   "ice" or "mushroom"; each is about 1 across.
 //   "lava"          A pool of radius 1. It kills the creatures that run into it, and spares the snake.
-//   "dividingBoss"  Radius 1.4; seven hits. It needs walls all round, at least 3 high.
+//   "dividingBoss"  Radius 1.3; seven hits. It needs walls all round, at least 3 high.
 //   "jumpingBoss"   Radius 1; one hit for each of its "parts" (default 4). "targets" lists at least
 //                   two places to leap to, as [x, z] in the level.
 // A boss may have a "look": "slime" or "magma" if it divides, "scoops" or "totem" if it jumps.

@@ -52,7 +52,9 @@ struct LavaKind {
         object.SetTag(tags::kLava);
         object.SetLayer(layers::kLava);
         object.Add<Lava>();
-        object.Add<MeshRenderer>(pool, magma);
+        Renderer& surface = object.Add<MeshRenderer>(pool, magma);
+        // The pattern lies in the world, and would turn to noise on a large pool.
+        WhenSized(object, [&surface](float scale) { surface.OwnMaterial().patternSize *= scale; });
         object.Add<MeshRenderer>(rim, rock);
         AddEffect(object, embers).playsWhenEnabled = true;
 
@@ -67,7 +69,7 @@ struct LavaKind {
     MaterialPtr magma = MakeMaterial({.color = kMagma,
                                       .pattern = Pattern::Lava,
                                       .patternColor = theme::kCoin,
-                                      .patternSize = 0.9f,
+                                      .patternSize = 0.6f,
                                       .lit = false});
     StylePtr embers = Embers();
 };

@@ -99,19 +99,23 @@ PropLook Mushroom() {
     return {"mushroom", theme::kRed, {toadstool(1), {0, 0.5f, 0}}, {toadstool(0.42f), {0, 0.21f, 0.52f}}, 3};
 }
 
-void AddPiece(Object& prop, const Piece& piece, float angle, const MaterialPtr& paint) {
+Object& AddPiece(Object& prop, const Piece& piece, float angle, const MaterialPtr& paint) {
     Object& object = prop.AddChild("Piece", TurnAboutY(angle) * piece.at);
     object.SetLocalRotation(TurnAboutY(angle));
     object.SetLayer(layers::kDebris);
     object.Add<MeshRenderer>(piece.mesh, paint);
     object.Add<RigidBody>().mass = kPieceMass;
     object.Add<BoxCollider>().size = Vec3(0.35f);
+    return object;
 }
 
 void BuildProp(Object& object, const PropLook& look, const MaterialPtr& paint, const StylePtr& crumbs) {
     object.SetLayer(layers::kProp);
-    AddShape(object, {0.5f, 1.2f}).isTrigger = true;
-    AddPiece(object, look.core, 0, paint);
+    auto& trigger = object.Add<SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.center = kUp * trigger.radius;
+    // The shadow flies off with the middle piece.
+    AddPiece(object, look.core, 0, paint).Add<BlobShadow>(0.7f);
     for (int i = 0; i < look.spokes; ++i) AddPiece(object, look.spoke, 90 + 360.0f * i / look.spokes, paint);
 
     auto& prop = object.Add<BreakableObjects>();
@@ -120,6 +124,7 @@ void BuildProp(Object& object, const PropLook& look, const MaterialPtr& paint, c
     prop.ps = AddEffect(object, crumbs, kUp * 0.4f);
     prop.ps->startColor = look.color;
     prop.GetRigidbodies();
+    LightenWithSize(object);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ struct TowerKind {
         tower.renderer = model.Add<MeshRenderer>(keep, paint);
         for (const float angle : {60.0f, 180.0f, 300.0f}) AddGuard(model, angle);
         tower.UpdateStickmans();
+        LightenWithSize(model);
 
         Clip shudder;
         shudder.Turn(model, {}, {0, 0, 10}, {0.2f, Ease::Wave})

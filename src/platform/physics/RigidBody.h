@@ -26,8 +26,8 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // Set these before it wakes. Physics never turns an upright body.
     float mass = 1;
+    // Physics never turns an upright body. Set it before the body wakes.
     bool upright = false;
 
 private:
