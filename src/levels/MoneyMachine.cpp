@@ -4,6 +4,7 @@
 #include "foundation/PoolManager.h"
 #include "levels/Money.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "snake/Item.h"
 
 namespace coil {
@@ -31,6 +32,9 @@ MoneyPile& MoneyMachine::GetMoneyPosition() const {
 Routine MoneyMachine::MoveMoney(Ref<Money> money, Ref<MoneyPile> pile) {
     const Vec3 target = pile->GetMoneyPosition();
     money->canCollect = false;
+    // The head collects when a contact begins, so one that waits at the pile must not meet the bill too soon.
+    const Ref<Collider> trigger = money->Owner().Get<Collider>();
+    trigger->SetEnabled(false);
     while (Distance(money->Owner().Position(), target) > kLandingDistance) {
         Object& bill = money->Owner();
         bill.SetPosition(MoveTowards(bill.Position(), target, Time::Delta() * speed * RootScale()));
@@ -38,6 +42,7 @@ Routine MoneyMachine::MoveMoney(Ref<Money> money, Ref<MoneyPile> pile) {
     }
     money->Owner().SetPose({target, pile->Owner().Rotation()});
     money->canCollect = true;
+    trigger->SetEnabled(true);
 }
 
 }  // namespace coil

@@ -38,6 +38,16 @@ TEST_F(CampTest, BonesBecomeEvenPilesOfBillsThatPayTheirValue) {
     }
 }
 
+TEST_F(CampTest, AHeadThatWaitsAtThePileGetsTheBillThatLandsUnderIt) {
+    LaunchAtLevel(1);
+    const DeliverTrigger& dropOff = *TheLevel().deliver;
+    PutSnakeAt(dropOff.moneyMachine->GetMoneyPosition().Owner().Position());
+    TheSnake().snakeBelly->AddValue(1, 7);
+    TheSnake().DeliverBone(dropOff.deliveryPosition, dropOff.moneyMachine);
+    Seconds(3);
+    EXPECT_EQ(Coins(), 7);
+}
+
 TEST_F(CampTest, ABillPaysOnceAndOnlyWhenItHasLanded) {
     LaunchAtLevel(kMeadow);
     Machine().CreateMoney(*TheSnake().bonesPrefab);

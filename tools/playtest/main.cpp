@@ -41,7 +41,7 @@ int Play(const Flags& flags) {
     playtest.onLevelCompleted.Register(Print);
     while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter)
         playtest.PlayFrame();
-    if (playtest.LevelsCompleted() == flags.levels) playtest.GetEngine().Quit();
+    if (playtest.LevelsCompleted() == flags.levels) playtest.GetGame().engine.Quit();
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -21,7 +21,7 @@ constexpr int kDragMoves = 12;
 // The stick is further than this from where the finger put it when the game has taken it away.
 constexpr float kSlip = 0.3f;
 // Up the middle of the screen, in order of comfort.
-constexpr std::array kGripHeights{0.55f, 0.7f, 0.35f};
+constexpr std::array kGripHeights{0.25f, 0.55f, 0.7f};
 
 std::optional<Vec2> FreeSpot() {
     for (const float height : kGripHeights) {
@@ -106,6 +106,9 @@ void Hand::Step() {
 
 void Hand::Withdraw() {
     Input::Send(PointerEvent{Phase::Up, Input::PointerPosition()});
+    for (const Finger& finger : Input::Fingers())
+        Input::Send(PointerEvent{Phase::Up, finger.position, finger.id});
+    for (int key = 0; key <= static_cast<int>(Key::Other); ++key) Input::Send(KeyEvent{Key{key}, false});
     *this = {};
 }
 

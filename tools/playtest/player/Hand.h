@@ -31,7 +31,7 @@ public:
 
     // Before every frame: sends the game what has become due.
     void Step();
-    // Drops all that is on its way, and comes off the screen at once.
+    // Drops all that is on its way, and lets go at once of every finger and key, whoever put it down.
     void Withdraw();
 
 private:

@@ -17,12 +17,14 @@ constexpr float kSweep = Radians(270);
 // How hard it steers back onto the circle.
 constexpr float kGrip = 3;
 
+// Until it has seen what the loop caught.
+constexpr float kFollowThroughSeconds = 0.25f;
+
 // In loop radii.
 constexpr float kRunUp = 1.5f;
 constexpr float kOnCircle = 1.15f;
 constexpr float kRoomForLoop = 0.5f;
 constexpr float kTouching = 0.15f;
-constexpr float kFollowThrough = 0.3f;
 constexpr float kLongestBackOff = 3;
 constexpr float kLongestApproach = 40;
 constexpr float kLongestCircle = 8;
@@ -96,7 +98,7 @@ void Lasso::Close(Helm& helm) {
 }
 
 void Lasso::FollowThrough(Helm& helm) {
-    if (travelled > kFollowThrough) return Enter(Stage::Done);
+    if (travelled * Radius() > kFollowThroughSeconds * helm.Speed()) return Enter(Stage::Done);
     helm.Steer(helm.Heading());
 }
 

@@ -16,6 +16,7 @@ public:
     // Steers for one frame. False when the loop has been closed, or given up.
     bool Step(Helm& helm);
     bool IsCircling() const { return stage >= Stage::Circle; }
+    bool IsClosing() const { return stage >= Stage::Close; }
 
 private:
     enum class Stage { BackOff, Approach, Circle, Close, FollowThrough, Done };

@@ -16,7 +16,7 @@
 namespace coil::playtest {
 namespace {
 
-constexpr std::array kPopupOffers{"TestSuccess", "OfflineDouble", "CleanMapVideo", "BossVideo", "ChestVideo"};
+constexpr std::array kPopupOffers{"TestSuccess", "OfflineDouble", "CleanMapVideo", "ChestVideo"};
 constexpr std::array kWaysOut{"ClosePrivacy",   "CloseSettings", "CloseAlert",      "CloseInterstitial",
                               "CloseRate",      "TestFail",      "EggUnlockedOkay", "RewardCollect",
                               "OfflineCollect", "CleanMapSkip",  "ChestClose",      "BossClaim",
@@ -56,12 +56,18 @@ bool Menus::Browse() {
            (WantsVideo() && std::ranges::any_of(kPassingOffers, take));
 }
 
+std::string_view Menus::Doing() const {
+    return IsVideoPlaying() ? "video" : tapper.Target();
+}
+
 bool Menus::WantsVideo() const {
     return takesOffers && Services::GetPublisher().IsRewardedVideoAvailable();
 }
 
 bool Menus::AnswerPopups() {
     const auto tap = [this](const char* name) { return tapper.Tap(name); };
+    // A boss gives either its chest or the video's reward.
+    if (WantsVideo() && hasHadChest && tap("BossVideo")) return true;
     return (WantsVideo() && std::ranges::any_of(kPopupOffers, tap)) || std::ranges::any_of(kWaysOut, tap);
 }
 
@@ -83,6 +89,7 @@ bool Menus::BuySkin() {
 
 bool Menus::OpenChest() {
     return std::ranges::any_of(World::FindAll<ChestWidgetUI>(), [this](Ref<ChestWidgetUI> widget) {
+        hasHadChest |= widget->chest != nullptr;
         return widget->chest && (widget->chest->CanOpen() || WantsVideo()) &&
                tapper.TapAtMostEvery(kSecondsBetweenOffers, *widget->Owner().Get<Button>());
     });

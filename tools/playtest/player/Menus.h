@@ -17,7 +17,7 @@ public:
     bool Answer();
     bool Browse();
 
-    std::string_view Doing() const { return tapper.Target(); }
+    std::string_view Doing() const;
 
 private:
     bool WantsVideo() const;
@@ -27,6 +27,7 @@ private:
     bool OpenChest();
 
     bool takesOffers;
+    bool hasHadChest = false;
     Tapper tapper;
     BoardPlayer board;
 };

@@ -46,12 +46,18 @@ bool IsEventDue(const LevelStructure& level) {
 }
 
 bool TutorialSaysDeliver() {
-    const Maybe<Tutorial> tutorial = Tutorial::Find();
-    return tutorial.IsSome() && tutorial.Unwrap().currentState == Tutorial::TutorialState::Deliver;
+    using State = Tutorial::TutorialState;
+    const State state = Tutorial::Find().IsSome() ? Tutorial::Require().currentState : State::Finish;
+    return state == State::NextLevel || state == State::Deliver;
+}
+
+// A boss takes its hits whatever is in the belly.
+bool IsStuffed(const LevelStructure& level) {
+    return level.deliver && !level.enemyLevelSetup->IsBoss() && Snake::Require().CapacityFull();
 }
 
 bool ShouldDeliver(const LevelStructure& level) {
-    return Snake::Require().CapacityFull() || IsEventDue(level) || (Bones() > 0 && TutorialSaysDeliver());
+    return IsStuffed(level) || IsEventDue(level) || (Bones() > 0 && TutorialSaysDeliver());
 }
 
 std::optional<Vec2> NearestBills(const LevelStructure& level, Vec2 head) {
@@ -92,7 +98,7 @@ std::string_view Pilot::Step() {
     }
     constexpr std::array kNames{"idle", "delivering", "collecting", "upgrading",
                                 "egg",  "leaving",    "hunting",    "waiting"};
-    return IsLooping() ? "looping" : kNames[static_cast<size_t>(errand)];
+    return lasso && lasso->IsClosing() ? "looping" : kNames[static_cast<size_t>(errand)];
 }
 
 void Pilot::Interrupt() {
@@ -110,10 +116,10 @@ float Pilot::Seconds() const {
     return static_cast<float>(Time::Now() - errandStart);
 }
 
-// Nothing but hunting and leaving is tried twice in a row, so what cannot be done holds nothing up.
+// What the level can be completed without is never tried twice in a row, so it holds nothing up.
 Pilot::Errand Pilot::Choose(LevelStructure& level) {
     lasso.reset();
-    const bool cashingIn = lastErrand == Errand::Deliver || lastErrand == Errand::Collect;
+    const bool cashingIn = Bones() == 0 && lastErrand != Errand::Upgrade;
     if (level.deliver && lastErrand != Errand::Collect && NearestBills(level, helm.Head())) {
         return Errand::Collect;
     }
@@ -135,10 +141,7 @@ bool Pilot::Run(LevelStructure& level) {
         case Errand::Upgrade: return Upgrade(level);
         case Errand::FetchEgg: return FetchEgg();
         case Errand::Leave: return Leave(level);
-        case Errand::Hunt:
-            return !IsComplete(level) &&
-                   (!level.deliver || !Snake::Require().CapacityFull() || level.enemyLevelSetup->IsBoss()) &&
-                   lasso->Step(helm);
+        case Errand::Hunt: return !IsComplete(level) && !IsStuffed(level) && lasso->Step(helm);
         case Errand::Wait: helm.Rest(); return Seconds() < kWaitSeconds;
     }
     return false;

@@ -28,7 +28,7 @@ void Player::Think() {
     doing = inMenus ? menus.Doing() : pilot.Step();
 }
 
-void Player::StandBack() {
+void Player::ChangeHands() {
     hand.Withdraw();
     pilot.Interrupt();
 }

@@ -13,9 +13,9 @@ public:
 
     // Before each frame that it is to play.
     void Step();
-    // Takes its finger off the screen, so that someone else can play. The next `Step` goes on from whatever
-    // it then finds.
-    void StandBack();
+    // When someone else takes over, and when they hand back: it lets go of everything, and its next `Step`
+    // goes on from whatever it finds.
+    void ChangeHands();
     // In a word: an errand, or the name of a button.
     std::string_view Doing() const { return doing; }
 

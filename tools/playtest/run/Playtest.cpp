@@ -37,7 +37,7 @@ EngineSetup Playtest::WithOwnCalendar(EngineSetup setup) {
 }
 
 void Playtest::PlayFrame() {
-    playerHasControl = true;
+    if (!std::exchange(playerHasControl, true)) player.ChangeHands();
     player.Step();
     Advance();
     if (photographer) photographer->Step(player.Doing());
@@ -46,7 +46,7 @@ void Playtest::PlayFrame() {
 }
 
 void Playtest::RunFrame() {
-    if (std::exchange(playerHasControl, false)) player.StandBack();
+    if (std::exchange(playerHasControl, false)) player.ChangeHands();
     Advance();
 }
 

@@ -24,7 +24,7 @@ public:
     // One frame with the player's hand off the screen, for a caller that sends input of its own.
     void RunFrame();
 
-    Engine& GetEngine() { return game.engine; }
+    Game& GetGame() { return game; }
     int LevelsCompleted() const { return levelsCompleted; }
 
     CallbackList<const LevelReport&> onLevelCompleted;
