@@ -8,6 +8,7 @@
 #include "content/meta/Meta.h"
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
+#include "content/snake/TutorialObject.h"
 #include "foundation/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
@@ -49,6 +50,7 @@ void BuildMainScene(Scene& scene, Content& content) {
     BuildSnake(main);
     BuildLevels(main);
     BuildHud(main);
+    BuildSteeringHint(main);
     BuildScreens(main);
     BuildSkins(main);
     BuildMeta(main);

@@ -3,13 +3,11 @@
 #include "crowd/Boss.h"
 #include "crowd/BreakableObjects.h"
 #include "crowd/Eatable.h"
-#include "economy/eggs/Egg.h"
-#include "foundation/Tags.h"
-#include "levels/Money.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
+#include "snake/Pickups.h"
 #include "snake/Snake.h"
 #include "snake/SnakeBody.h"
 #include "ui/feedback/EffectsController.h"
@@ -38,11 +36,6 @@ MeshPtr MakeFan(std::span<const Vec3> corners) {
 Ref<Boss> BossOf(const Object& caught) {
     const Ref<Boss> own = caught.Get<Boss>();
     return own || !caught.Parent() ? own : caught.Parent()->Get<Boss>();
-}
-
-void CollectBill(const Object& caught) {
-    if (!caught.HasTag(tags::kMoney)) return;
-    if (const Ref<Money> bill = caught.Get<Money>()) bill->Collect();
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ void MeshGenerator::OnContactBegins(Collider& other) {
     const Ref<Boss> boss = BossOf(caught);
     Bite(caught, kOverhead);
     CollectBill(caught);
-    if (caught.HasTag(tags::kEgg)) caught.Get<Egg>()->GetEgg();
+    CollectEgg(caught);
     if (boss) {
         boss->Damage();
         CountBite();

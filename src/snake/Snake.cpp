@@ -40,6 +40,9 @@ void Snake::Start() {
     snakeBody->Detach();
     onDataPopulated.Raise();
     UpdateSize();
+    // The first level sets the head down by its size, so that cannot wait for the next frame.
+    UpdateTube();
+    snakeBelly->UpdateSize();
 }
 
 void Snake::LateStep() {

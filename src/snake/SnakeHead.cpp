@@ -1,11 +1,10 @@
 #include "snake/SnakeHead.h"
 
 #include "crowd/Eatable.h"
-#include "economy/eggs/Egg.h"
 #include "foundation/Tags.h"
-#include "levels/Money.h"
 #include "platform/physics/Collider.h"
 #include "snake/MeshGenerator.h"
+#include "snake/Pickups.h"
 #include "snake/Snake.h"
 #include "snake/SnakeBody.h"
 
@@ -26,13 +25,11 @@ void SnakeHead::OnContactBegins(Collider& other) {
     if (touched.HasTag(tags::kSnakeBody)) {
         const int number = touched.Get<SnakeBody>()->bodyNumber;
         if (number > kNeckSegments) meshGenerator->GenerateMesh(snake->snakeBodies, number);
-    } else if (touched.HasTag(tags::kEgg)) {
-        touched.Get<Egg>()->GetEgg();
-    } else if (touched.HasTag(tags::kMoney)) {
-        if (const Ref<Money> bill = touched.Get<Money>()) bill->Collect();
-    } else if (touched.HasTag(tags::kSafeArea)) {
-        snake->isOnSafeSpot = true;
-    } else if (touched.HasTag(tags::kEatable) && snake->HasFever()) {
+    }
+    CollectEgg(touched);
+    CollectBill(touched);
+    if (touched.HasTag(tags::kSafeArea)) snake->isOnSafeSpot = true;
+    if (touched.HasTag(tags::kEatable) && snake->HasFever()) {
         if (const Ref<Eatable> creature = touched.Get<Eatable>()) creature->Damage();
     }
 }

@@ -79,17 +79,19 @@ void SnakeMovement::FrameStep() {
 // False when walls shut every way. The frame's distance is covered in strides no longer than the probes
 // reach, so that a small, fast snake cannot step through a wall in one long frame.
 bool SnakeMovement::Steer(Vec3 input) {
-    const float stride = HeadScale() * kStride;
+    const float stride = snake->HeadScale() * kStride;
     float left = std::min(speed * Time::Delta(), stride * kMostStridesInFrame);
     std::optional<Vec3> heading;
-    for (; left > 0; left -= stride) {
+    // A snake that is held still takes one empty stride, so it still turns and keeps to the ground.
+    do {
         Vec3 direction = input;
         if (IsShut(ProbeAhead(input))) {
             direction = RecalculateDirectionOnHitWall(input);
             if (direction == Vec3{}) return false;
         }
         heading = Advance(direction, std::min(left, stride));
-    }
+        left -= stride;
+    } while (left > 0);
     if (heading && Length(input) > kTurningInput) TurnToward(*heading);
     return true;
 }
@@ -97,20 +99,21 @@ bool SnakeMovement::Steer(Vec3 input) {
 // Returns the way that the head went, or nothing where there is no ground at all.
 std::optional<Vec3> SnakeMovement::Advance(Vec3 direction, float distance) {
     Vec3 position = Owner().Position();
-    const Vec3 ahead = position + Unit(direction) * (HeadScale() * kStride);
+    const Vec3 ahead = position + Unit(direction) * (snake->HeadScale() * kStride);
     const std::optional<RayHit> ground = ProbeDown(ahead, kGroundProbe, environmentMask);
     if (!ground) return {};
     if (IsShut(ground)) {
         direction = RecalculateDirectionOnNoGround(direction);
     } else {
-        position.y = ground->point.y + HeadScale();
+        position.y = ground->point.y + snake->HeadScale();
     }
     Owner().SetPosition(position + Unit(direction) * distance);
     return direction;
 }
 
 std::optional<RayHit> SnakeMovement::ProbeAhead(Vec3 direction) const {
-    return Physics::Raycast({Owner().Position(), direction}, HeadScale() * kWallReach, environmentMask);
+    return Physics::Raycast({Owner().Position(), direction}, snake->HeadScale() * kWallReach,
+                            environmentMask);
 }
 
 void SnakeMovement::TurnToward(Vec3 direction) {
@@ -162,7 +165,8 @@ Task SnakeMovement::DoMovement(Ref<Object> from, Ref<Object> to, std::function<v
     const Vec3 landing = to->Position() + kLandingOffset;
     for (float seconds = 0; seconds * kCorkscrewPace <= 1;) {
         const float angle = seconds * kCorkscrewSpin;
-        const Vec3 swing = Vec3(std::cos(angle), std::sin(angle), 0) * (HeadScale() * kCorkscrewRadius);
+        const Vec3 swing =
+            Vec3(std::cos(angle), std::sin(angle), 0) * (snake->HeadScale() * kCorkscrewRadius);
         Owner().SetPosition(Lerp(start, landing, seconds * kCorkscrewPace) + swing);
         seconds += Time::Delta();
         co_await NextFrame{};
@@ -178,7 +182,7 @@ Task SnakeMovement::DoMovement(Ref<Object> from, Ref<Object> to, std::function<v
 }
 
 bool SnakeMovement::HasReached(Vec3 point) const {
-    return Length(IgnoreY(point - Owner().Position())) <= HeadScale();
+    return Length(IgnoreY(point - Owner().Position())) <= snake->HeadScale();
 }
 
 // Covers a share of what is left, so it slows as it arrives and never overshoots.

@@ -49,7 +49,6 @@ public:
     Ref<Object> B;
 
 private:
-    float HeadScale() const { return Owner().LocalScale().x; }
     float CurrentSpeed() const;
     bool Steer(Vec3 input);
     std::optional<Vec3> Advance(Vec3 direction, float distance);

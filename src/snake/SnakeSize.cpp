@@ -11,7 +11,6 @@ namespace {
 
 // The filled part of the tube is this much thicker.
 constexpr float kBulge = 0.05f;
-constexpr Vec3 kHeadShape{1, 1, 1.5f};
 constexpr float kRepaintSeconds = 2;
 // A belly can be overfull by a booster that has run out and by one large bite, but no further.
 constexpr int kOverfullFactor = 2;
@@ -80,10 +79,6 @@ float SnakeSize::RadiusAt(int fromTail) const {
     return initialRadius + incrementalRadius * static_cast<float>(fromTail);
 }
 
-Vec3 SnakeSize::HeadScaleFor(int points) const {
-    return kHeadShape * RadiusAt(points);
-}
-
 void SnakeSize::UpdateSize() {
     const int points = static_cast<int>(_tube->points.size());
     const int filled = FilledPoints();
@@ -91,7 +86,7 @@ void SnakeSize::UpdateSize() {
     for (int fromTail = 1; fromTail <= points; ++fromTail) {
         _tube->radii[points - fromTail] = RadiusAt(fromTail) + (fromTail <= filled ? kBulge : 0);
     }
-    snake->Owner().SetLocalScale(HeadScaleFor(points));
+    snake->Owner().SetLocalScale(Vec3(1, 1, kHeadStretch) * RadiusAt(points));
 }
 
 void SnakeSize::UpdateVertexColors() {

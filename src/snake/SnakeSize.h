@@ -16,6 +16,9 @@ class TubeRenderer;
 // The belly. It holds the bones, shows how full it is along the tube, and sizes the head.
 class SnakeSize : public Component {
 public:
+    // The head is this much longer than it is wide.
+    static constexpr float kHeadStretch = 1.5f;
+
     int BoneCount() const { return static_cast<int>(bones.size()); }
     // Adds `space` bones that share `money` between them.
     void AddValue(int space, int money);
@@ -23,8 +26,6 @@ public:
     // Brings back the bones that the last run ended with.
     void CheckSavedState();
 
-    // The scale of the head of a tube with so many points.
-    Vec3 HeadScaleFor(int points) const;
     void UpdateSize();
     void UpdateVertexColors();
     void UpdateHead(Color32 newColor);

@@ -61,6 +61,19 @@ TEST_F(SnakeMovementTest, ASmallFastSnakeStaysInsideThinWallsInLongFrames) {
     }
 }
 
+TEST_F(SnakeMovementTest, AHitHoldsItOnTheSpotButLetsItTurn) {
+    LaunchOnField();
+    Movement().Hit();
+    Frames(1);
+    const Vec3 start = HeadPlace();
+    Steer({1, 0});
+    Seconds(0.4f);
+    EXPECT_LT(Distance(HeadPlace(), start), 0.001f);
+    EXPECT_NEAR(Yaw(TheSnake().Owner().Rotation()), 90, 0.1f);
+    Seconds(0.3f);
+    EXPECT_GT(HeadPlace().x, 1);
+}
+
 TEST_F(SnakeMovementTest, OnlyAnInterstitialBlocksSteering) {
     LaunchOnField();
     Movement().OnAdOpen(AdKind::RewardedVideo);

@@ -42,9 +42,10 @@ TEST_F(SnakeTest, GrowsWithItsUpgradeAndGivesBackExactlyWhatTheBoosterLent) {
     EXPECT_FLOAT_EQ(TheSnake().HeadScale(), 0.2f + 36 * 0.0125f);
 }
 
-TEST_F(SnakeTest, StartsOnTheGroundAtAnyLength) {
-    for (const int length : {0, 30}) {
+TEST_F(SnakeTest, StartsOnTheGroundWhateverItsLengthAndBelly) {
+    for (const auto& [length, bones] : {std::pair{0, 0}, {30, 0}, {30, 5}}) {
         StoreUpgrades(0, length, 0);
+        Store("SnakeBonesQuantity", bones);
         LaunchAtLevel(1);
         EXPECT_NEAR(TheSnake().tube->points.back().y, TheSnake().HeadScale(), 0.01f);
     }

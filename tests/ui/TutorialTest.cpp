@@ -7,6 +7,7 @@
 #include "levels/UpgradeTrigger.h"
 #include "platform/ui/Graphics.h"
 #include "snake/FieldTest.h"
+#include "ui/feedback/TutorialMovement.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/tutorial/DisableTutorialCircle.h"
 #include "ui/tutorial/SnakeArrow.h"
@@ -70,6 +71,23 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheFirstLoopToTheFirstUpgrade) {
     EXPECT_FALSE(Lesson().arrow->IsActive());
     EXPECT_EQ(Prefs::GetInt("TUTORIAL"), 8);
     EXPECT_EQ(Reports("Tutorial:"), 7);
+}
+
+TEST_F(TutorialTest, AHandShowsABeginnerHowToSteerUntilTheyDo) {
+    const auto handShows = [] { return static_cast<bool>(World::FindFirst<TutorialMovement>()); };
+    Launch();
+    TapAt(Screen::Size() / 2.0f);
+    Seconds(5);
+    EXPECT_TRUE(handShows());
+    Steer({0, 1});
+    Seconds(1);
+    LetGo();
+    LevelLoaderAsync::Require().LoadNextLevel();
+    Seconds(1);
+    EXPECT_FALSE(handShows());
+
+    LaunchAtLevel(1);
+    EXPECT_FALSE(handShows());
 }
 
 TEST_F(TutorialTest, FollowingTheCircleCatchesTheGroupHoweverLongThePlayerHesitates) {

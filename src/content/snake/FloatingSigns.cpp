@@ -12,8 +12,10 @@ namespace coil {
 namespace {
 
 constexpr float kTextSize = 46;
-// About this many head scales make a canvas unit.
+// The size of a canvas unit, in head scales.
 constexpr float kSignUnit = 0.036f;
+// In head scales.
+constexpr float kRise = 4;
 
 void MakeBillboard(Object& object, float unit) {
     WorldCanvas& canvas = object.Add<WorldCanvas>();
@@ -27,7 +29,7 @@ FloatingNumber& MakeFloating(Object& root, float headScales) {
     MakeBillboard(root, kSignUnit / headScales);
     root.Add<CanvasGroup>();
     FloatingNumber& floating = root.Add<FloatingNumber>();
-    floating.rise = 4 / headScales;
+    floating.rise = kRise / headScales;
     return floating;
 }
 
@@ -44,7 +46,7 @@ Template<FloatingNumber> MakeNumber(Sprite icon, Color color, float headScales, 
 }
 
 FloatingNumber& BuildRefusal(Object& root) {
-    FloatingNumber& refusal = MakeFloating(root, 3);
+    FloatingNumber& refusal = MakeFloating(root, EffectsController::kFullSignScale);
     refusal.seconds = 0.8f;
     kit::Label(root, "Full!", {.size = {160, 60}}, 42).color = theme::kFullBelly;
     return refusal;
@@ -65,8 +67,8 @@ TextPrefab& BuildWorldText(Object& root) {
 
 void BuildFloatingNumbers(Object& managers) {
     EffectsController& effects = managers.AddChild("EffectsController").Add<EffectsController>();
-    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, 1.5f, 85);
-    effects.moneyNumberPrefab = MakeNumber({"coin"}, theme::kCoin, 3, 40);
+    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, EffectsController::kBoneNumberScale, 85);
+    effects.moneyNumberPrefab = MakeNumber({"coin"}, theme::kCoin, EffectsController::kMoneyNumberScale, 40);
     effects.capacityfull = {"BellyFull", BuildRefusal};
 
     Object& texts = managers.AddChild("TextManager");

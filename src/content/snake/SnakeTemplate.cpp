@@ -8,7 +8,6 @@
 #include "content/snake/SnakeGirth.h"
 #include "content/snake/SnakeMeshes.h"
 #include "economy/skins/SnakeCustomization.h"
-#include "economy/upgrades/UpgradeConfigData.h"
 #include "foundation/Layers.h"
 #include "foundation/Tags.h"
 #include "platform/physics/Collider.h"
@@ -35,6 +34,7 @@ constexpr Vec3 kHeadMiddle{0, 0, 0.3f};
 // The loop lies at the height of the head, which grows, and creatures may be in the air.
 constexpr float kCaptureReachBelow = 12;
 constexpr float kCaptureReachAbove = 3;
+constexpr float kFlashFadeSeconds = 0.9f;
 
 ParticleEffect& AddEffect(Object& parent, std::string name, snake_effects::Style style) {
     return parent.AddChild(std::move(name)).Add<ParticleEffect>(std::move(style));
@@ -72,7 +72,7 @@ MeshGenerator& AddCapture(Object& root) {
     capture._meshCollider = trigger;
     capture._meshFilter = area.Add<MeshRenderer>(std::make_shared<Mesh>(), capture._newMeshMaterial);
     capture._meshFilter->SetEnabled(false);
-    capture.timeToDisappear = 0.9f;
+    capture.timeToDisappear = kFlashFadeSeconds;
     capture.ps = AddEffect(area, "Sparkles", snake_effects::LoopClosed());
     capture.ps2 = AddEffect(area, "Confetti", snake_effects::Feast());
     return capture;
@@ -111,9 +111,6 @@ void AddBody(Object& root, Snake& snake, const SnakeContent& content) {
     belly.normalColor = theme::kFullBelly.WithAlpha(0);
     belly.eatingColor = theme::kFullBelly;
     snake.snakeBelly = belly;
-
-    // The level sets the head down at its own height before the segments that size it have grown.
-    snake.Owner().SetLocalScale(belly.HeadScaleFor(SaturatingInt(snake.data->SnakeLength->GetValue()) + 1));
 }
 
 void AddSkin(Snake& snake) {
@@ -127,7 +124,7 @@ void AddSkin(Snake& snake) {
     head.Add<SnakeCustomization>().renderers = {snake.tube, face.skin};
 }
 
-void FitRings(ChinSnake& rings, Snake& snake) {
+void FurnishRings(ChinSnake& rings, Snake& snake) {
     const MaterialPtr gold = MakeMaterial({.color = theme::kCoin, .gloss = 0.6f});
     rings.snake = snake;
     rings.chinParent = rings.Owner();
@@ -164,8 +161,7 @@ void AddGuide(Object& root, Snake& snake) {
 }
 
 Object& BuildWholeSnake(Object& root, const SnakeContent& content) {
-    // Components start in the order in which they were added, and the rings must listen before the snake
-    // speaks.
+    // The rings come first, so that they start in time to hear the snake announce its options.
     ChinSnake& rings = root.AddChild("Rings").Add<ChinSnake>();
     Object& head = root.AddChild("Head");
     head.SetTag(tags::kPlayer);
@@ -179,7 +175,7 @@ Object& BuildWholeSnake(Object& root, const SnakeContent& content) {
     AddSteering(snake, content);
     AddBody(root, snake, content);
     AddSkin(snake);
-    FitRings(rings, snake);
+    FurnishRings(rings, snake);
     AddFeedback(snake, capture);
     AddGuide(root, snake);
     return root;

@@ -1,11 +1,15 @@
 #include "content/snake/TutorialObject.h"
 
+#include "content/MainScene.h"
+#include "content/kit/Kit.h"
 #include "content/snake/SnakeMeshes.h"
 #include "crowd/Enemy.h"
 #include "platform/anim/Tween.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
+#include "ui/feedback/TutorialMovement.h"
 #include "ui/tutorial/DisableTutorialCircle.h"
+#include "ui/tutorial/SteeringHint.h"
 #include "ui/tutorial/Tutorial.h"
 
 namespace coil {
@@ -14,6 +18,8 @@ namespace {
 // About the loop that a new snake can close.
 constexpr float kCircleRadius = 2.6f;
 constexpr float kSecondsPerTurn = 3;
+// Half the width of the figure eight in its picture.
+constexpr float kEightRadius = 120;
 
 // Dashes that thicken toward an arrowhead, like a snake going round.
 MeshPtr MakeCircleMesh() {
@@ -46,6 +52,14 @@ void AddCircle(Object& group) {
     }
 }
 
+void AddDraggingHand(Object& track) {
+    TutorialMovement& finger = kit::Node(track, "Finger").Add<TutorialMovement>();
+    finger.radiusX = finger.radiusY = kEightRadius;
+    kit::Panel(finger.Owner(), {.size = Vec2(36)}, theme::kCoin);
+    // Placed so that its fingertip is on the dot.
+    kit::Icon(finger.Owner(), {"hand"}, {{19, -36}, Vec2(96)});
+}
+
 }  // namespace
 
 void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object& wayOut) {
@@ -60,6 +74,14 @@ void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object
     tutorial.arrow->SetActive(false);
     AddCircle(firstGroup);
     AddCircle(secondGroup);
+}
+
+void BuildSteeringHint(MainScene& main) {
+    Object& hint = kit::Node(*main.hud, "SteeringHint", {{0, 205}, {}, anchor::kBottom});
+    Object& view = kit::Node(hint, "View");
+    hint.Add<SteeringHint>().view = view.Add<CanvasGroup>();
+    kit::Label(view, "Drag to steer", {{0, -145}, {340, 52}}, 40);
+    AddDraggingHand(kit::Icon(view, {"figure_eight"}, {.size = {280, 128}}).Owner());
 }
 
 }  // namespace coil

@@ -7,11 +7,6 @@
 namespace coil {
 namespace {
 
-// In head scales.
-constexpr float kBoneNumberScale = 1.5f;
-constexpr float kMoneyNumberScale = 3;
-constexpr float kFullSignScale = 3;
-
 FloatingNumber& Spawn(const Template<FloatingNumber>& prefab, Vec3 position, float headScales) {
     const float scale = headScales * Snake::Require().HeadScale();
     FloatingNumber& copy = prefab.Copy({position, kNoRotation});
