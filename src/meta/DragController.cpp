@@ -21,8 +21,10 @@ void DragController::Wake() {
 
 void DragController::FrameStep() {
     const bool held = Input::PointerHeld();
-    if (_isDraging) {
-        held && IsBoardOpen() ? Carry() : Release();
+    if (_isDraging && held && IsBoardOpen()) {
+        Carry();
+    } else if (_isDraging) {
+        Release();
     } else if (held && !_isInputTaken) {
         Press();
     }

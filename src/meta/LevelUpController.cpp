@@ -28,7 +28,8 @@ constexpr float kMostLevelsOwed = 5;
 float ShareOfMerge(int eggNum, int bestEggNum, bool isFirstTime) {
     if (isFirstTime) return bestEggNum == kFirstResultLevel ? 2 * kFirstMergeShare : kFirstMergeShare;
     const int distance = bestEggNum - eggNum;
-    return distance >= 0 && distance < std::ssize(kShareByDistance) ? kShareByDistance[distance] : kLeastShare;
+    return distance >= 0 && distance < std::ssize(kShareByDistance) ? kShareByDistance[distance]
+                                                                    : kLeastShare;
 }
 
 int StoredLevel() {

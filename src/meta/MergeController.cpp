@@ -16,7 +16,7 @@ constexpr float kSettleSeconds = 0.3f;
 
 // How often two eggs of that level have merged.
 std::string MergeCountKey(int level) {
-    return fmt::format("eggsMerged{}", level);
+    return fmt::format("{}{}", MergeController::_eggsMerged, level);
 }
 
 int MergeCount(int level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 
 #include "platform/core/CallbackList.h"
 #include "platform/scene/Object.h"
@@ -16,6 +17,9 @@ class SpawnController;
 // Turns two eggs of one level into one of the next, once their animation has played.
 class MergeController : public Component {
 public:
+    // Followed by a level, the key of its merge count.
+    static constexpr std::string_view _eggsMerged = "eggsMerged";
+
     // `egg1` was dropped on `egg2`, which sits on the place.
     void MergeEggs(SingleDragableObject& egg1, SingleDragableObject& egg2, SinglePlace& place);
     bool IsMerging() const { return !_pendingMerges.empty(); }

@@ -26,8 +26,10 @@ std::optional<std::int64_t> ParseSeconds(const std::string& text) {
 }  // namespace
 
 void MetaMoneyGeneratorController::Wake() {
+    _spawnController = Owner().Get<SpawnController>();
+    _mergeController = Owner().Get<MergeController>();
     _uiController = Owner().Get<UIController>();
-    _eggsParent = Owner().Get<SpawnController>()->ParentTransform;
+    _eggsParent = _spawnController->ParentTransform;
     _timer = _timeBetweenMoneyGeneration;
 }
 
@@ -37,10 +39,9 @@ void MetaMoneyGeneratorController::Start() {
     manager.onEggSpawn.Register(this, &Self::UpdateEggsList);
     manager.onMetaGameOpen.Register(this, &Self::MetaOpened);
     manager.onMetaGameClose.Register(this, &Self::MetaClosed);
-    Owner().Get<SpawnController>()->onStartEggsSpawn.Register(this, &Self::UpdateEggsList);
-    MergeController& merger = *Owner().Get<MergeController>();
-    merger.onEggsMerge.Register(this, &Self::UpdateEggsList);
-    merger.onEggsMergeStart.Register(this, &Self::WaitTillUpdate);
+    _spawnController->onStartEggsSpawn.Register(this, &Self::UpdateEggsList);
+    _mergeController->onEggsMerge.Register(this, &Self::UpdateEggsList);
+    _mergeController->onEggsMergeStart.Register(this, &Self::WaitTillUpdate);
     UpdateEggsList();
 }
 
@@ -85,7 +86,8 @@ int MetaMoneyGeneratorController::GetOfflineGeneratedMoneyAmount(int time) {
     const int periods = period > 0 ? std::max(time, 0) / period : 0;
     int sum = 0;
     for (const auto egg : _eggsList) sum = SaturatingAdd(sum, egg->GetMoneyPerTime());
-    return SaturatingMultiply(SaturatingInt(_offlineMoneyGneratorModifier * static_cast<float>(periods)), sum);
+    return SaturatingMultiply(SaturatingInt(_offlineMoneyGneratorModifier * static_cast<float>(periods)),
+                              sum);
 }
 
 int MetaMoneyGeneratorController::CappedOfflineMoney() {

@@ -7,7 +7,9 @@
 
 namespace coil {
 
+class MergeController;
 class SingleDragableObject;
+class SpawnController;
 class UIController;
 
 // Pays what the eggs earn: in full while the board is open, and a share for the time away from it.
@@ -42,6 +44,8 @@ private:
     int CappedOfflineMoney();
 
     std::vector<Ref<SingleDragableObject>> _eggsList;
+    Ref<SpawnController> _spawnController;
+    Ref<MergeController> _mergeController;
     Ref<UIController> _uiController;
     Ref<Object> _eggsParent;
     float _timer = 0;

@@ -21,7 +21,8 @@ void ParticlesManager::Wake() {
 ParticlesManager::Pool ParticlesManager::MakePool(const Template<ParticleEffect>& effect, int size) const {
     Pool pool;
     for (int i = 0; i < size; ++i) {
-        pool.emplace_back(effect.Copy({_poolPositionVector, FromEuler(_poolRotationVector), ParentTransform}));
+        pool.emplace_back(
+            effect.Copy({_poolPositionVector, FromEuler(_poolRotationVector), ParentTransform}));
         pool.back()->Stop();
     }
     return pool;

@@ -22,6 +22,12 @@ OfferType RandomKind() {
     return kKinds[Random::Below(kKinds.size())];
 }
 
+// "80", "1.0K". Halves round up, where formatting alone would take them to the even digit.
+std::string ShortAmount(float amount) {
+    if (amount < 1000) return fmt::to_string(amount);
+    return fmt::format("{:.1f}K", std::round(amount / 100) / 10);
+}
+
 }  // namespace
 
 void SinglePriceZone::SetupPrice(WheelPrice priceType, PrizeSkin skin) {
@@ -61,9 +67,7 @@ void SinglePriceZone::ShowPrice() {
 }
 
 void SinglePriceZone::SetOfferText() {
-    constexpr float kThousand = 1000;
-    _amountText->SetText(_offerAmount < kThousand ? fmt::to_string(_offerAmount)
-                                                  : fmt::format("{:.1f}K", _offerAmount / kThousand));
+    _amountText->SetText(ShortAmount(_offerAmount));
 }
 
 void SinglePriceZone::DoubleTheOffer() {

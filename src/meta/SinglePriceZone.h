@@ -9,7 +9,6 @@
 
 namespace coil {
 
-
 class Image;
 class Text;
 struct CustomizationData;

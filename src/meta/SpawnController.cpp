@@ -17,6 +17,7 @@ void SpawnController::Start() {
     if (_isAutoSpawn) AutoSpawnEgg();
 }
 
+// It also counts toward the best egg, as it may be the result of a merge that was cut short.
 void SpawnController::RestoreEgg(SinglePlace& place) {
     const int level = place.GetSavedEggLevel();
     if (level > 0) SpawnAndReturnNewEgg(level, place, true);

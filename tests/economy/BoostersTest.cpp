@@ -130,5 +130,16 @@ TEST_F(BoostersTest, APickupOffersOnEveryVisitAndOnlyWhileTheHeadIsOnIt) {
     EXPECT_EQ(BoostersPopup::instance->Description->GetText(), fmt::format("+{} coins", Coins()));
 }
 
+TEST_F(BoostersTest, APickupsOfferDoesNotFollowThePlayerToAnotherScreen) {
+    Store("FIRST_EGG_COLLECTED", 1);
+    LaunchAtLevel(2);
+    PutPickupUnderSnake("speed");
+    ASSERT_TRUE(Until(AnyPopupIsOpen, 0.2f));
+    Tap("OpenEggs");
+    Seconds(1);
+    EXPECT_TRUE(FindButton("CloseMeta"));
+    EXPECT_FALSE(AnyPopupIsOpen());
+}
+
 }  // namespace
 }  // namespace coil

@@ -1,5 +1,6 @@
 #include "meta/BoardTest.h"
 #include "meta/MetaTutorialController.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -44,6 +45,15 @@ TEST_F(MetaTutorialTest, LeadsFromTheFirstEggBackToTheLevel) {
     OpenBoard();
     EXPECT_EQ(Hints(), "");
     EXPECT_EQ(Inventory(), 0);
+}
+
+TEST_F(MetaTutorialTest, TheFingerFindsAnEggThatWasMoved) {
+    LaunchOnBoard();
+    Drag(3, 11);
+    Spawn();
+    const Object& finger = The<MetaTutorialController>()._tutorialFingerAnimator->Owner();
+    const Vec3 egg = World::FindAll<SinglePlace>().at(11)->GetPlaceSitPosition() + kUp;
+    EXPECT_TRUE(Until([&] { return Distance(finger.Position(), egg) < 0.1f; }, 3));
 }
 
 TEST_F(MetaTutorialTest, LeavingHalfWayLeavesNothingBehind) {

@@ -46,9 +46,7 @@ private:
 }  // namespace
 
 Gait::Gait(const Json& tuning)
-    : speed(tuning.Get<float>("speed")), rotationSpeed(tuning.Get<float>("rotationSpeed")) {
-    if (speed <= 0) tuning["speed"].Fail("expected more than 0");
-}
+    : speed(tuning["speed"].Positive()), rotationSpeed(tuning.Get<float>("rotationSpeed")) {}
 
 MaterialPtr Painted(float gloss) {
     return MakeMaterial({.gloss = gloss});

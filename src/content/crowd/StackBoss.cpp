@@ -165,8 +165,7 @@ struct StackKind {
 
 void LoadJumpingBoss(Content& content, const Json& tuning) {
     const Json own = tuning["jumpingBoss"];
-    const StackKind kind{own.Get<float>("speed"), own.Get<float>("leapSpeed"), own.Get<float>("leapHeight")};
-    if (kind.leapSpeed <= 0) own["leapSpeed"].Fail("expected more than 0");
+    const StackKind kind{own.Get<float>("speed"), own["leapSpeed"].Positive(), own.Get<float>("leapHeight")};
 
     content.things["jumpingBoss"] = [kind, looks = Looks()](const Json& entry) -> ThingBuilder {
         const int parts = entry.Get("parts", kUsualParts);

@@ -23,14 +23,10 @@ namespace coil {
 void LoadGameData(Content& content) {
     const Json file = assets::ReadJson("tuning/gameplay.json");
     file.AllowOnly({"upgradeDelay", "travelTime", "maxY", "curve"});
-    const auto seconds = [&](std::string_view key) {
-        if (file.Get<float>(key) <= 0) file[key].Fail("expected more than 0 seconds");
-        return file.Get<float>(key);
-    };
     const GameplayData gameplay{.curve = file.Get<Curve>("curve"),
                                 .maxY = file.Get<float>("maxY"),
-                                .travelTime = seconds("travelTime"),
-                                .upgradeDelay = seconds("upgradeDelay")};
+                                .travelTime = file["travelTime"].Positive(),
+                                .upgradeDelay = file["upgradeDelay"].Positive()};
     content.gameData = std::make_shared<GameData>(GameData{std::make_shared<GameplayData>(gameplay)});
 }
 

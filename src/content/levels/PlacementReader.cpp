@@ -36,9 +36,7 @@ Vec2 PlaceInGroup(int member, int count) {
 }
 
 float ReadScale(const Json& entry) {
-    const float scale = entry.Get("scale", 1.0f);
-    if (scale <= 0) entry["scale"].Fail("expected a number above 0");
-    return scale;
+    return entry.Has("scale") ? entry["scale"].Positive() : 1;
 }
 
 // A group of things describes its members under "each".

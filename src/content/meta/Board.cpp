@@ -69,7 +69,7 @@ MeshPtr TrayMesh() {
 // They drift far below, and fill the corners of tall and of wide screens.
 MeshPtr CloudsMesh() {
     constexpr Vec3 kClouds[] = {{-5.6f, -6, 13.5f}, {6.8f, -7, 9}, {-5.4f, -6, -3.6f}, {5.2f, -6, -4.6f},
-                                {-8, -7, 6},        {8, -7, 3.5f},  {4.5f, -8, 15.5f},  {-2.5f, -7, -6.6f}};
+                                {-8, -7, 6},        {8, -7, 3.5f}, {4.5f, -8, 15.5f},  {-2.5f, -7, -6.6f}};
     MeshBuilder mesh;
     mesh.Detail(20);
     for (const Vec3& cloud : kClouds) {
@@ -141,16 +141,43 @@ void AddParticles(Object& board, Object& view) {
     using enum ParticleStyle::Shape;
     auto& particles = board.Add<ParticlesManager>();
     particles.ParentTransform = view.AddChild("Particles");
-    particles.StarPuffParticles = Effect("StarPuff", {.shape = Star, .burst = 30, .lifetime{0.6f, 1.1f},
-        .radius = 0.5f, .direction = kForward, .spread = 100, .speed{6, 12}, .gravity = 5, .drag = 2.5f,
-        .size{0.5f, 1}, .colors{theme::kCoin, kWhite, theme::kSky, theme::kRed}});
-    particles.PuffParticles = Effect("Puff", {.burst = 18, .lifetime{0.3f, 0.55f}, .radius = 0.5f,
-        .direction = kForward, .spread = 100, .speed{4, 8}, .drag = 4, .size{0.4f, 0.8f}});
-    particles.DustParticles = Effect("Dust", {.burst = 10, .lifetime{0.3f, 0.5f}, .radius = 0.7f,
-        .direction = kForward, .spread = 90, .speed{2, 4}, .drag = 4, .size{0.25f, 0.5f},
-        .colors{Color::Hex(0xfff6dd)}});
-    particles.Light = Effect("DragLight", {.shape = Glow, .rate = 30, .lifetime{0.25f, 0.35f}, .speed{0, 0.3f},
-        .size{2.4f, 3}, .endSize = 0.6f, .fadesOut = true, .colors{kWhite.WithAlpha(0.3f)}});
+    particles.StarPuffParticles =
+        Effect("StarPuff", {.shape = Star,
+                            .burst = 30,
+                            .lifetime{0.6f, 1.1f},
+                            .radius = 0.5f,
+                            .direction = kForward,
+                            .spread = 100,
+                            .speed{6, 12},
+                            .gravity = 5,
+                            .drag = 2.5f,
+                            .size{0.5f, 1},
+                            .colors{theme::kCoin, kWhite, theme::kSky, theme::kRed}});
+    particles.PuffParticles = Effect("Puff", {.burst = 18,
+                                              .lifetime{0.3f, 0.55f},
+                                              .radius = 0.5f,
+                                              .direction = kForward,
+                                              .spread = 100,
+                                              .speed{4, 8},
+                                              .drag = 4,
+                                              .size{0.4f, 0.8f}});
+    particles.DustParticles = Effect("Dust", {.burst = 10,
+                                              .lifetime{0.3f, 0.5f},
+                                              .radius = 0.7f,
+                                              .direction = kForward,
+                                              .spread = 90,
+                                              .speed{2, 4},
+                                              .drag = 4,
+                                              .size{0.25f, 0.5f},
+                                              .colors{Color::Hex(0xfff6dd)}});
+    particles.Light = Effect("DragLight", {.shape = Glow,
+                                           .rate = 30,
+                                           .lifetime{0.25f, 0.35f},
+                                           .speed{0, 0.3f},
+                                           .size{2.4f, 3},
+                                           .endSize = 0.6f,
+                                           .fadesOut = true,
+                                           .colors{kWhite.WithAlpha(0.3f)}});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Board {
     Object& eggs;
     // Row by row from the back.
     std::vector<Ref<SinglePlace>> places;
-    // The two on which the tutorial shows a merge.
+    // Where the tutorial's two eggs are put.
     std::vector<Ref<SinglePlace>> tutorialPlaces;
     // The tutorial's dark plane, and the camera that draws the eggs over it.
     MeshRenderer& dimmer;

@@ -76,12 +76,30 @@ void Animate(Object& egg, Object& shell) {
         .OnBool("IsShaking", false, "Idle", {"Shake"});
     onTrigger({.name = "Spawn", .clip = Arrival(shell, 2.2f, 0.5f), .next = "Idle"});
     onTrigger({.name = "LilMergeSpawn", .clip = Arrival(shell, 0.7f, 0.2f), .next = "Idle"});
-    onTrigger({.name = "MergeSpawn", .clip = Arrival(shell, 1.8f, 0.3f), .next = "Idle",
-               .onEnter = [] { MetaScreen::instance->NewEggUnlocked(); }});
+    onTrigger({.name = "MergeSpawn", .clip = Arrival(shell, 1.8f, 0.3f), .next = "Idle", .onEnter = [] {
+                   MetaScreen::instance->NewEggUnlocked();
+               }});
     onTrigger({"MergeA", Clash(shell, -1, 1.2f, kMergeSeconds)});
     onTrigger({"MergeB", Clash(shell, 1, 1.2f, kMergeSeconds)});
     onTrigger({"LilMergeA", Clash(shell, -1, 0.4f, kLittleMergeSeconds)});
     onTrigger({"LilMergeB", Clash(shell, 1, 0.4f, kLittleMergeSeconds)});
+}
+
+void AddTouchArea(Object& egg) {
+    auto& area = egg.Add<SphereCollider>();
+    area.isTrigger = true;
+    area.center = kMiddle;
+    area.radius = kMiddle.y;
+}
+
+Object& AddShell(SingleDragableObject& egg) {
+    Object& rig = egg.Owner().AddChild("Rig", kMiddle);
+    rig.SetLocalRotation(TurnAbout(kRight, kLean));
+    rig.Add<CarryLift>(egg);
+    egg._rigTransform = rig;
+    Object& shell = rig.AddChild("Shell", kRest);
+    Animate(egg.Owner(), shell);
+    return shell;
 }
 
 void AddIncomeLabel(SingleDragableObject& egg) {
@@ -95,10 +113,11 @@ void AddIncomeLabel(SingleDragableObject& egg) {
     Object& label = text.Owner();
     const Timing hop{0.6f, Ease::Pulse};
     egg._moneyEffectText = text;
-    egg._moneyEffectAnimator = label.Add<Animator>()
-                                   .AddState({"Idle"})
-                                   .AddState({"Pop", Clip().Scale(label, 1, 1.6f, hop).Move(label, {}, {0, 40, 0}, hop)})
-                                   .OnTrigger("Pop", "Pop");
+    egg._moneyEffectAnimator =
+        label.Add<Animator>()
+            .AddState({"Idle"})
+            .AddState({"Pop", Clip().Scale(label, 1, 1.6f, hop).Move(label, {}, {0, 40, 0}, hop)})
+            .OnTrigger("Pop", "Pop");
 }
 
 // Dark in the middle and clear at the rim.
@@ -112,33 +131,24 @@ MeshPtr ShadowMesh() {
 
 Template<SingleDragableObject> ReadBoardEgg(const Json& entry) {
     entry.AllowOnly({"income", "icon", "shell", "marking", "markingColor", "ornament", "ornamentColor"});
-    const int income = entry.Get<int>("income");
+    const int income = entry["income"].Positive<int>();
     const Sprite icon{entry.Get<std::string>("icon")};
     const MeshPtr mesh = ReadEggMesh(entry), shadow = ShadowMesh();
     const MaterialPtr glaze = MakeMaterial({.gloss = 0.6f});
     const MaterialPtr shade = MakeMaterial({.color = theme::kInk.WithAlpha(0.6f), .lit = false});
 
     return {"BoardEgg", [=](Object& root) -> SingleDragableObject& {
-        root.SetLayer(layers::kBoardEgg);
-        auto& egg = root.Add<SingleDragableObject>();
-        egg._moneyPerTime = income;
-        egg.EggSprite = icon;
-        auto& body = root.Add<SphereCollider>();
-        body.isTrigger = true;
-        body.center = kMiddle;
-        body.radius = kMiddle.y;
-
-        egg._rigTransform = root.AddChild("Rig", kMiddle);
-        egg._rigTransform->SetLocalRotation(TurnAbout(kRight, kLean));
-egg._rigTransform->Add<CarryLift>(egg);
-        Object& shell = egg._rigTransform->AddChild("Shell", kRest);
-        shell.Add<MeshRenderer>(mesh, glaze);
-        Animate(root, shell);
-        egg.ShadowTransform = root.AddChild("Shadow");
-        egg.ShadowTransform->Add<MeshRenderer>(shadow, shade);
-        AddIncomeLabel(egg);
-        return egg;
-    }};
+                root.SetLayer(layers::kBoardEgg);
+                auto& egg = root.Add<SingleDragableObject>();
+                egg._moneyPerTime = income;
+                egg.EggSprite = icon;
+                AddTouchArea(root);
+                AddShell(egg).Add<MeshRenderer>(mesh, glaze);
+                egg.ShadowTransform = root.AddChild("Shadow");
+                egg.ShadowTransform->Add<MeshRenderer>(shadow, shade);
+                AddIncomeLabel(egg);
+                return egg;
+            }};
 }
 
 }  // namespace coil

@@ -1,7 +1,7 @@
 #include "content/meta/EggMesh.h"
 
 #include "content/kit/Theme.h"
-#include "content/meta/ReadChoice.h"
+#include "platform/core/Json.h"
 #include "platform/render/MeshBuilder.h"
 
 // Heights on the shell are shares, from 0 at its foot to 1 at its tip.
@@ -63,7 +63,7 @@ Mesh Decal(float turn, float height, int corners, Vec2 radii, Color color) {
 
 void Scatter(MeshBuilder& mesh, int corners, Vec2 radii, Color color) {
     // Turn, height and size.
-    constexpr Vec3 kSpots[] = {{-14, 0.8f, 0.85f}, {32, 0.52f, 1.1f}, {-36, 0.46f, 1},  {78, 0.76f, 0.8f},
+    constexpr Vec3 kSpots[] = {{-14, 0.8f, 0.85f}, {32, 0.52f, 1.1f}, {-36, 0.46f, 1},    {78, 0.76f, 0.8f},
                                {-88, 0.7f, 0.9f},  {96, 0.42f, 1},    {170, 0.78f, 0.9f}, {4, 0.24f, 0.7f}};
     for (const Vec3& spot : kSpots) mesh.Append(Decal(spot.x, spot.y, corners, radii * spot.z, color));
 }
@@ -97,7 +97,9 @@ void Rainbow(MeshBuilder& mesh, Color) {
 void Zigzag(MeshBuilder& mesh, Color) {
     constexpr int kStrokes = 14;
     for (const float height : {0.42f, 0.72f}) {
-        const auto corner = [=](int i) { return OnShell(360.0f * i / kStrokes, height + (i % 2 ? 0.06f : -0.06f)); };
+        const auto corner = [=](int i) {
+            return OnShell(360.0f * i / kStrokes, height + (i % 2 ? 0.06f : -0.06f));
+        };
         for (int i = 0; i < kStrokes; ++i) mesh.Detail(6).Capsule(corner(i), corner(i + 1), 0.06f);
     }
 }
@@ -172,11 +174,21 @@ void Decorate(MeshBuilder& mesh, Decoration decoration, Color color) {
 }  // namespace
 
 MeshPtr ReadEggMesh(const Json& entry) {
-    const auto marking = ReadChoice<Decoration>(entry["marking"], {{"spots", Spots}, {"stripes", Stripes},
-        {"zigzag", Zigzag}, {"stars", Stars}, {"diamonds", Diamonds}, {"rainbow", Rainbow}});
-    const auto ornament = ReadChoice<Decoration>(entry["ornament"], {{"none", None}, {"sprout", Sprout},
-        {"ears", Ears}, {"feelers", Feelers}, {"crystals", Crystals}, {"horns", Horns}, {"wings", Wings},
-        {"ring", Ring}, {"crown", Crown}});
+    const auto marking = entry["marking"].OneOf<Decoration>({{"spots", Spots},
+                                                             {"stripes", Stripes},
+                                                             {"zigzag", Zigzag},
+                                                             {"stars", Stars},
+                                                             {"diamonds", Diamonds},
+                                                             {"rainbow", Rainbow}});
+    const auto ornament = entry["ornament"].OneOf<Decoration>({{"none", None},
+                                                               {"sprout", Sprout},
+                                                               {"ears", Ears},
+                                                               {"feelers", Feelers},
+                                                               {"crystals", Crystals},
+                                                               {"horns", Horns},
+                                                               {"wings", Wings},
+                                                               {"ring", Ring},
+                                                               {"crown", Crown}});
     MeshBuilder mesh;
     AddBand(mesh.Paint(entry.Get<Color>("shell")), 0, 1, 0);
     Decorate(mesh, marking, entry.Get<Color>("markingColor"));

@@ -2,6 +2,7 @@
 #include "content/meta/MetaInterface.h"
 #include "foundation/Layers.h"
 #include "meta/MetaTutorialController.h"
+#include "meta/SingleDragableObject.h"
 #include "meta/SinglePlace.h"
 #include "meta/UIController.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,8 @@ namespace {
 using namespace kit;
 
 constexpr float kDimming = 0.55f;
+// The last hint takes the spot of the banner that greets a new egg.
+constexpr float kBannerWait = 1;
 
 // The hand's spot is that of its finger tip.
 Object& AddHand(Object& parent, Vec2 tip, Vec2 anchor = anchor::kCenter) {
@@ -22,42 +25,68 @@ Object& AddHand(Object& parent, Vec2 tip, Vec2 anchor = anchor::kCenter) {
     return hand;
 }
 
-// A speech bubble, which answers to the triggers "Show" and "Hide" followed by `part`.
-Object& AddHint(Animator& hints, std::string_view part, std::string_view text, const Sprite& icon, Vec2 at,
-                Vec2 anchor) {
-    Object& hint = Cover(hints.Owner(), fmt::format("{}Hint", part));
+struct Hint {
+    // It answers to the triggers "Show" and "Hide" followed by this.
+    std::string_view part;
+    std::string_view text;
+    Sprite icon;
+    Vec2 at, anchor;
+    float delay = 0;
+};
+
+Object& AddHint(Animator& hints, const Hint& what) {
+    Object& hint = Cover(hints.Owner(), fmt::format("{}Hint", what.part));
     const Vec2 size{400, 72};
-    Object& bubble = Node(hint, "Bubble", {at, size, anchor});
+    Object& bubble = Node(hint, "Bubble", {what.at, size, what.anchor});
     Panel(bubble, {{0, -5}, size}, theme::kCardEdge, 26);
     Panel(bubble, {.size = size}, kWhite, 26);
-    Icon(bubble, icon, {{42, 0}, {52, 52}, anchor::kLeft});
-    Caption(bubble, text, {{28, 0}, {312, 62}}, 26);
+    Icon(bubble, what.icon, {{42, 0}, {52, 52}, anchor::kLeft});
+    Caption(bubble, what.text, {{28, 0}, {312, 62}}, 26);
 
-    const Ref<Animator> own = AddShowAndHide(hint, bubble);
+    const Ref<Animator> own = AddShowAndHide(hint, bubble, what.delay);
     for (const char* verb : {"Show", "Hide"}) {
-        const std::string trigger = fmt::format("{}{}", verb, part);
+        const std::string trigger = fmt::format("{}{}", verb, what.part);
         hints.AddState({.name = trigger, .onEnter = [own, verb] { own->SetTrigger(verb); }});
         hints.OnTrigger(trigger, trigger);
     }
     return hint;
 }
 
+// A point on the way between the first two eggs that match, wherever the player has moved them.
+std::optional<Vec3> AlongMerge(const std::vector<Ref<SinglePlace>>& places, float along) {
+    for (const Ref<SinglePlace> from : places) {
+        for (const Ref<SinglePlace> to : places) {
+            if (from == to || !from->IsBusy() || !to->IsBusy()) continue;
+            if (from->IsMerging() || !to->CanMerge(*from->GetCurentObject())) continue;
+            return Lerp(from->GetPlaceSitPosition(), to->GetPlaceSitPosition(), along);
+        }
+    }
+    return std::nullopt;
+}
+
+// The hand presses, drags, lets go and hurries back.
+Clip MergeGesture(Object& finger, Object& hand, const Board& board) {
+    constexpr float kPress = 0.3f, kDrag = 0.9f, kRound = 1.9f;
+    const auto pose = [finger = Ref(finger), places = board.places](float time) {
+        const float there = Eased(Ease::InOut, Clamp01((time - kPress) / kDrag));
+        const float back = Eased(Ease::InOut, Clamp01(1 - (kRound - time) / kPress));
+        if (const auto point = AlongMerge(places, there - back)) finger->SetPosition(*point + kUp);
+    };
+    return Clip()
+        .Drive(pose, 0, kRound, {kRound, Ease::Linear})
+        .Scale(hand, 1.25f, 1, {kPress})
+        .Scale(hand, 1, 1.25f, {kPress, Ease::Out, kPress + kDrag});
+}
+
 // It stands on the board itself, so that it finds the eggs on a screen of any shape.
 Animator& AddMergeFinger(const Board& board) {
-    const auto above = [&](int i) { return board.tutorialPlaces[i]->GetSpawnPosition() + kUp; };
     Object& finger = board.view.AddChild("MergeFinger");
     finger.SetLayer(layers::kBoardEgg);
     auto& canvas = finger.Add<WorldCanvas>();
     canvas.unit = 0.02f;
     canvas.facesCamera = true;
     canvas.onTop = true;
-    Object& hand = AddHand(finger, {});
-    finger.Add<Tween>(Clip()
-                          .Scale(hand, 1.25f, 1, {0.25f})
-                          .Move(finger, above(0), above(1), {0.9f, Ease::InOut, 0.3f})
-                          .Scale(hand, 1, 1.25f, {0.25f, Ease::Out, 1.25f})
-                          .Move(finger, above(1), above(0), {0.3f, Ease::InOut, 1.6f}),
-                      Tween::Mode::Loop);
+    finger.Add<Tween>(MergeGesture(finger, AddHand(finger, {}), board), Tween::Mode::Loop);
     return AddShowAndHide(finger, {});
 }
 
@@ -66,11 +95,11 @@ Animator& AddMergeFinger(const Board& board) {
 void BuildMetaHints(UIController& ui, const Board& board) {
     Animator& hints = SafeArea(*ui.MetaGameUI).Add<Animator>().AddState({"None"});
     ui._tutorialAnimator = hints;
-    Object& first = AddHint(hints, "First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom);
+    Object& first = AddHint(hints, {"First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom});
     Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
-    AddHint(hints, "Second", "Drag to merge them", {"eggs"}, {0, -226}, anchor::kTop);
+    AddHint(hints, {"Second", "Drag to merge them", {"eggs"}, {0, -226}, anchor::kTop});
     Object& third =
-        AddHint(hints, "Third", "Go find more eggs!", {"snake_head"}, {0, -196}, anchor::kTop);
+        AddHint(hints, {"Third", "Go find more eggs!", {"snake_head"}, {0, -196}, anchor::kTop, kBannerWait});
     Object& exitHand = AddHand(third, {84, -46}, anchor::kTopLeft);
     exitHand.SetLocalRotation(TurnAbout(kForward, 65));
     Bob(exitHand, {6, 0});

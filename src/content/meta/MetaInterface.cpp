@@ -44,10 +44,10 @@ void AddSpawnButton(Object& area, UIController& ui, MetaScreen& screen) {
     Object& button = ui.MetaEggSpawnButon->Owner();
 
     Object& count = Cover(button, "EggCount");
-    Icon(count, {"egg"}, {{-58, 4}, {66, 66}});
-    Label(count, "×", {{-4, 2}, {30, 50}}, 36);
+    Icon(count, {"egg"}, {{-46, 4}, {66, 66}});
+    Label(count, "×", {{8, 2}, {30, 50}}, 36);
     ui.MetaHasEggsImage = count;
-    ui.EggsAmountTextInMetaGame = Label(count, "0", {{60, 4}, {92, 60}}, 46);
+    ui.EggsAmountTextInMetaGame = Label(count, "0", {{66, 4}, {80, 60}}, 46);
     ui.EggsAmountTextInMetaGame->align = Text::Align::Left;
 
     Image& face = Icon(button, theme::kOrangeButton, {.size = size});
@@ -100,13 +100,13 @@ Tween& AddNewEggBanner(Object& area) {
 
 // Closes, stays shut until just after the cameras have switched, and opens.
 Clip CurtainClip(Object& curtain, float switchTime) {
-    const auto addHalf = [&](Vec2 side, Color color) {
-        Image& half = Backdrop(curtain, color);
+    const auto addHalf = [&](Vec2 side) {
+        Image& half = Backdrop(curtain, kBoardSkyTop);
         Rect& rect = *half.Owner().Get<Rect>();
         rect.anchor = rect.pivot = side;
         return Ref(rect);
     };
-    const std::array halves{addHalf(anchor::kTop, kBoardSkyTop), addHalf(anchor::kBottom, kBoardSkyTop)};
+    const std::array halves{addHalf(anchor::kTop), addHalf(anchor::kBottom)};
     Object& emblem = Showcase(curtain, {"egg"}, {.size = {170, 170}}).Owner();
     const float seconds = switchTime + 0.05f + kCurtainSeconds;
     const auto pose = [=, showcase = emblem.Parent()](float time) {

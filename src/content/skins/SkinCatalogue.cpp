@@ -8,17 +8,17 @@ namespace coil {
 namespace {
 
 constexpr float kSkinGloss = 0.7f;
-constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-    {"Checker", Pattern::Checker},   {"Stripes", Pattern::Stripes}, {"Spots", Pattern::Spots},
-    {"Diamonds", Pattern::Diamonds}, {"Zigzag", Pattern::Zigzag},   {"Scales", Pattern::Scales},
-    {"Stars", Pattern::Stars},       {"Rainbow", Pattern::Rainbow},
-};
 
-Pattern ReadPattern(const Json& json) {
-    for (const auto& [name, pattern] : kPatterns) {
-        if (name == json.As<std::string>()) return pattern;
-    }
-    json.Fail("no such pattern");
+Pattern ReadPattern(const Json& word) {
+    using enum Pattern;
+    return word.OneOf<Pattern>({{"Checker", Checker},
+                                {"Stripes", Stripes},
+                                {"Spots", Spots},
+                                {"Diamonds", Diamonds},
+                                {"Zigzag", Zigzag},
+                                {"Scales", Scales},
+                                {"Stars", Stars},
+                                {"Rainbow", Rainbow}});
 }
 
 MaterialPtr ReadMaterial(const Json& entry) {

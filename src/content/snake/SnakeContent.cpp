@@ -21,24 +21,18 @@ namespace {
 constexpr int kPooledBones = 32;
 constexpr float kShakeSeconds = 0.3f;
 
-float Positive(const Json& entry) {
-    const float value = entry.As<float>();
-    if (value <= 0) entry.Fail("expected a number above 0");
-    return value;
-}
-
 SnakeContent::CameraTuning ReadCamera(const Json& json) {
     json.AllowOnly({"offset", "pitch", "fieldOfView", "speed", "distancePerLevel"});
-    return {json.Get<Vec3>("offset"), json.Get<float>("pitch"), Positive(json["fieldOfView"]),
-            Positive(json["speed"]), json.Get<float>("distancePerLevel")};
+    return {json.Get<Vec3>("offset"), json.Get<float>("pitch"), json["fieldOfView"].Positive(),
+            json["speed"].Positive(), json.Get<float>("distancePerLevel")};
 }
 
 SnakeContent ReadTuning(const Json& json) {
     json.AllowOnly(
         {"spacing", "initialRadius", "incrementalRadius", "largestHeadRadius", "segmentRadius", "camera"});
-    return {Positive(json["spacing"]),           Positive(json["initialRadius"]),
-            Positive(json["incrementalRadius"]), Positive(json["largestHeadRadius"]),
-            Positive(json["segmentRadius"]),     ReadCamera(json["camera"])};
+    return {json["spacing"].Positive(),           json["initialRadius"].Positive(),
+            json["incrementalRadius"].Positive(), json["largestHeadRadius"].Positive(),
+            json["segmentRadius"].Positive(),     ReadCamera(json["camera"])};
 }
 
 Template<Item>::Builder BoneBuilder() {

@@ -7,6 +7,7 @@
 #include "foundation/VibrationManager.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdsManager.h"
+#include "ui/screens/InGameScreen.h"
 
 namespace coil {
 
@@ -15,6 +16,12 @@ using BoosterType = BoosterPickupData::BoosterType;
 void BoostersPopup::Wake() {
     instance = this;
     _boosterManager = BoosterManager::Instance();
+}
+
+// It leaves the HUD's buttons free, and from the egg board or the skins the snake cannot walk away.
+void BoostersPopup::FrameStep() {
+    if (!hide && !InGameScreen::IsCurrent()) Close();
+    UiPopup::FrameStep();
 }
 
 void BoostersPopup::Init(const BoosterPickupData& data) {

@@ -23,6 +23,7 @@ public:
     void HandleReward(const RewardPlacement& placement);
 
     void Wake() override;
+    void FrameStep() override;
 
     Ref<Text> Description;
     Ref<Text> Title;

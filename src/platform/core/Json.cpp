@@ -147,6 +147,10 @@ Curve Json::As<Curve>() const {
     return Curve(keys);
 }
 
+std::string Json::Word() const {
+    return As<std::string>();
+}
+
 Json Json::Record() {
     return Json(Node::Root(Value::object()));
 }

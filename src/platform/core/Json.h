@@ -36,6 +36,25 @@ public:
         return Has(key) ? Get<T>(key) : fallback;
     }
 
+    // A number that must be above 0.
+    template <class T = float>
+    T Positive() const {
+        const T number = As<T>();
+        if (number <= 0) Fail("expected a number above 0");
+        return number;
+    }
+    // The value that this word stands for.
+    template <class T>
+    T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {
+        const auto word = Word();
+        std::string known;
+        for (const auto& [name, value] : choices) {
+            if (name == word) return value;
+            known.append(known.empty() ? "" : ", ").append(name);
+        }
+        Fail("expected one of " + known);
+    }
+
     // Rejects this value for a reason of the reader's own.
     [[noreturn]] void Fail(std::string_view reason) const;
     // Rejects an object with any other field, which is most likely a slip of the keyboard.
@@ -57,6 +76,7 @@ public:
 private:
     struct Node;
     explicit Json(std::shared_ptr<Node> node);
+    std::string Word() const;
 
     std::shared_ptr<Node> node;
 };

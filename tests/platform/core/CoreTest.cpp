@@ -43,6 +43,11 @@ TEST(JsonTest, AMistakeNamesTheFileAndTheField) {
              group.AllowOnly({"count", "big"});
          },
          "a.json: groups[0].colour: unknown field"},
+        {[] { Json::Parse("0", "b.json").Positive(); }, "b.json: expected a number above 0"},
+        {[] {
+             Json::Parse(R"("up")", "b.json").OneOf<int>({{"left", -1}, {"right", 1}});
+         },
+         "b.json: expected one of left, right"},
         {[] { Json::Parse("{", "b.json"); }, "b.json: parse error at line 1"},
     };
     for (const auto& [read, message] : mistakes) {
