@@ -52,20 +52,16 @@ MaterialPtr Painted(float gloss) {
     return MakeMaterial({.gloss = gloss});
 }
 
-StylePtr Style(ParticleStyle style) {
-    return std::make_shared<const ParticleStyle>(std::move(style));
-}
-
 StylePtr Splash(int count, float size, std::vector<Color> colors) {
-    return Style({.burst = count,
-                  .lifetime = {0.45f, 0.8f},
-                  .radius = 0.25f * size,
-                  .spread = 50,
-                  .speed = Vec2(4, 8) * std::sqrt(size),
-                  .gravity = 16,
-                  .size = Vec2(0.18f, 0.36f) * size,
-                  .endSize = 0.2f,
-                  .colors = std::move(colors)});
+    return MakeStyle({.burst = count,
+                      .lifetime = {0.45f, 0.8f},
+                      .radius = 0.25f * size,
+                      .spread = 50,
+                      .speed = Vec2(4, 8) * std::sqrt(size),
+                      .gravity = 16,
+                      .size = Vec2(0.18f, 0.36f) * size,
+                      .endSize = 0.2f,
+                      .colors = std::move(colors)});
 }
 
 void AddEyes(MeshBuilder& mesh, Vec3 right, float radius, bool scowling) {

@@ -19,7 +19,6 @@ struct Content;
 namespace anatomy {
 
 using FigurePtr = std::shared_ptr<const Figure>;
-using StylePtr = std::shared_ptr<const ParticleStyle>;
 
 // A capsule that stands on the object's origin.
 struct Build {
@@ -36,7 +35,6 @@ struct Gait {
 
 // For a mesh that is painted all over.
 MaterialPtr Painted(float gloss = 0.3f);
-StylePtr Style(ParticleStyle style);
 // Round bits that are thrown up and fall back.
 StylePtr Splash(int count, float size, std::vector<Color> colors = {kWhite});
 

@@ -94,14 +94,14 @@ Animator& AddBounce(Object& object, Object& model) {
 }
 
 StylePtr Stars() {
-    return Style({.shape = ParticleStyle::Shape::Star,
-                  .burst = 24,
-                  .lifetime = {0.6f, 1},
-                  .spread = 80,
-                  .speed = {6, 12},
-                  .drag = 2.5f,
-                  .size = {0.8f, 1.4f},
-                  .colors = {theme::kCoin, kWhite}});
+    return MakeStyle({.shape = ParticleStyle::Shape::Star,
+                      .burst = 24,
+                      .lifetime = {0.6f, 1},
+                      .spread = 80,
+                      .speed = {6, 12},
+                      .drag = 2.5f,
+                      .size = {0.8f, 1.4f},
+                      .colors = {theme::kCoin, kWhite}});
 }
 
 struct BlobKind {

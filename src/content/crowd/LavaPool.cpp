@@ -38,13 +38,13 @@ MeshPtr HotZone() {
 }
 
 StylePtr Embers() {
-    return Style({.rate = 7,
-                  .lifetime = {0.6f, 1.1f},
-                  .radius = 0.6f,
-                  .spread = 15,
-                  .speed = {0.3f, 0.8f},
-                  .size = {0.07f, 0.15f},
-                  .colors = {theme::kCoin, theme::kVideo}});
+    return MakeStyle({.rate = 7,
+                      .lifetime = {0.6f, 1.1f},
+                      .radius = 0.6f,
+                      .spread = 15,
+                      .speed = {0.3f, 0.8f},
+                      .size = {0.07f, 0.15f},
+                      .colors = {theme::kCoin, theme::kVideo}});
 }
 
 struct LavaKind {

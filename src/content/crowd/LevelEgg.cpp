@@ -30,14 +30,14 @@ MeshPtr Shell() {
 }
 
 StylePtr Twinkle() {
-    return Style({.shape = ParticleStyle::Shape::Star,
-                  .rate = 6,
-                  .lifetime = {0.6f, 1},
-                  .radius = 1.3f,
-                  .spread = 20,
-                  .speed = {0.5f, 1.2f},
-                  .size = {0.5f, 0.9f},
-                  .colors = {theme::kCoin, kWhite}});
+    return MakeStyle({.shape = ParticleStyle::Shape::Star,
+                      .rate = 6,
+                      .lifetime = {0.6f, 1},
+                      .radius = 1.3f,
+                      .spread = 20,
+                      .speed = {0.5f, 1.2f},
+                      .size = {0.5f, 0.9f},
+                      .colors = {theme::kCoin, kWhite}});
 }
 
 struct EggKind {

@@ -70,14 +70,14 @@ MeshPtr Molehill() {
 }
 
 StylePtr DustTrail() {
-    return Style({.rate = 22,
-                  .lifetime = {0.5f, 0.9f},
-                  .radius = 0.45f,
-                  .spread = 40,
-                  .speed = {1.5f, 3},
-                  .gravity = 6,
-                  .size = {0.2f, 0.4f},
-                  .colors = {Color{0.7f, 0.7f, 0.7f}, Color{0.9f, 0.9f, 0.9f}}});
+    return MakeStyle({.rate = 22,
+                      .lifetime = {0.5f, 0.9f},
+                      .radius = 0.45f,
+                      .spread = 40,
+                      .speed = {1.5f, 3},
+                      .gravity = 6,
+                      .size = {0.2f, 0.4f},
+                      .colors = {Color{0.7f, 0.7f, 0.7f}, Color{0.9f, 0.9f, 0.9f}}});
 }
 
 // It hops and drills itself in, and springs out again.

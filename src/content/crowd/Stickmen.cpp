@@ -42,14 +42,14 @@ Figure FlyerFigure() {
 }
 
 StylePtr JetFlame() {
-    return Style({.rate = 45,
-                  .lifetime = {0.2f, 0.4f},
-                  .radius = 0.14f,
-                  .direction = kDown,
-                  .spread = 12,
-                  .speed = {3, 5},
-                  .size = {0.24f, 0.4f},
-                  .colors = {theme::kCoin, theme::kVideo, Color::Hex(0xfff3b0)}});
+    return MakeStyle({.rate = 45,
+                      .lifetime = {0.2f, 0.4f},
+                      .radius = 0.14f,
+                      .direction = kDown,
+                      .spread = 12,
+                      .speed = {3, 5},
+                      .size = {0.24f, 0.4f},
+                      .colors = {theme::kCoin, theme::kVideo, Color::Hex(0xfff3b0)}});
 }
 
 struct Humanoid {

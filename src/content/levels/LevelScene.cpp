@@ -50,8 +50,8 @@ EnemyLevelSetup& AddEnemies(Object& root, const LevelPlan& plan, const LevelSupp
     return setup;
 }
 
-std::shared_ptr<const ParticleStyle> Burst(bool ofSplinters) {
-    return std::make_shared<ParticleStyle>(
+StylePtr Burst(bool ofSplinters) {
+    return MakeStyle(
         ParticleStyle{.shape = ofSplinters ? ParticleStyle::Shape::Confetti : ParticleStyle::Shape::Star,
                       .burst = 70,
                       .lifetime = {1.2f, 2},

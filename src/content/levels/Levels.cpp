@@ -62,7 +62,7 @@ ParticleEffect& BuildConfetti(Scene& scene) {
                                  .size = {0.05f, 0.09f},
                                  .endSize = 0.6f,
                                  .colors = {std::begin(kPartyColors), std::end(kPartyColors)}};
-    return scene.AddRoot("Confetti").Add<ParticleEffect>(std::make_shared<ParticleStyle>(confetti));
+    return scene.AddRoot("Confetti").Add<ParticleEffect>(MakeStyle(confetti));
 }
 
 }  // namespace

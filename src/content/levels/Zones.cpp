@@ -92,9 +92,7 @@ void AddSparkles(Object& zone) {
                                  .speed = {1, 1.8f},
                                  .size = {0.2f, 0.35f},
                                  .colors = {kWhite, theme::kCoin}};
-    zone.AddChild("Sparkles")
-        .Add<ParticleEffect>(std::make_shared<ParticleStyle>(sparkles))
-        .playsWhenEnabled = true;
+    zone.AddChild("Sparkles").Add<ParticleEffect>(MakeStyle(sparkles)).playsWhenEnabled = true;
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ MeshRenderer& AddDimmer(Object& board) {
 }
 
 Template<ParticleEffect> Effect(std::string name, ParticleStyle style) {
-    const auto shared = std::make_shared<const ParticleStyle>(std::move(style));
+    const auto shared = MakeStyle(std::move(style));
     return {std::move(name), [shared](Object& root) -> ParticleEffect& {
                 root.SetLayer(layers::kBoardEgg);
                 auto& effect = root.Add<ParticleEffect>(shared);

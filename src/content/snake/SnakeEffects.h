@@ -1,27 +1,23 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/render/ParticleEffect.h"
 
 namespace coil {
 
 namespace snake_effects {
 
-using Style = std::shared_ptr<const ParticleStyle>;
-
 // These two are measured in the radius of the loop.
-Style LoopClosed();
-Style Feast();
+StylePtr LoopClosed();
+StylePtr Feast();
 
 // These are measured in head scales.
-Style LevelUp();
-Style Fever();
-Style SpeedBoost();
-Style CapacityBoost();
+StylePtr LevelUp();
+StylePtr Fever();
+StylePtr SpeedBoost();
+StylePtr CapacityBoost();
 
 // In the scale of a carried bone.
-Style BoneDust();
+StylePtr BoneDust();
 
 }  // namespace snake_effects
 

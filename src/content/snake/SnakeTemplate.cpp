@@ -36,11 +36,11 @@ constexpr float kCaptureReachBelow = 12;
 constexpr float kCaptureReachAbove = 3;
 constexpr float kFlashFadeSeconds = 0.9f;
 
-ParticleEffect& AddEffect(Object& parent, std::string name, snake_effects::Style style) {
+ParticleEffect& AddEffect(Object& parent, std::string name, StylePtr style) {
     return parent.AddChild(std::move(name)).Add<ParticleEffect>(std::move(style));
 }
 
-ParticleEffect& AddBoosterEffect(Object& head, std::string name, snake_effects::Style style) {
+ParticleEffect& AddBoosterEffect(Object& head, std::string name, StylePtr style) {
     ParticleEffect& effect = AddEffect(head, std::move(name), std::move(style));
     effect.playsWhenEnabled = true;
     effect.Owner().SetActive(false);

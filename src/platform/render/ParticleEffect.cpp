@@ -38,7 +38,7 @@ Vec3 Flown(const ParticleStyle& style, Vec3 velocity, float age) {
 
 std::vector<ParticleEffect::Emission> ParticleEffect::emissions;
 
-ParticleEffect::ParticleEffect(std::shared_ptr<const ParticleStyle> style) : style(std::move(style)) {}
+ParticleEffect::ParticleEffect(StylePtr style) : style(std::move(style)) {}
 
 void ParticleEffect::OnEnabled() {
     if (playsWhenEnabled) Play();

@@ -34,6 +34,12 @@ struct ParticleStyle {
     std::vector<Color> colors{kWhite};
 };
 
+using StylePtr = std::shared_ptr<const ParticleStyle>;
+
+inline StylePtr MakeStyle(ParticleStyle style) {
+    return std::make_shared<const ParticleStyle>(std::move(style));
+}
+
 // A particle as it is to be drawn.
 struct Particle {
     Vec3 position;
@@ -49,7 +55,7 @@ struct Particle {
 // An effect costs nothing while it is not playing, or while nothing is drawn.
 class ParticleEffect : public Component {
 public:
-    explicit ParticleEffect(std::shared_ptr<const ParticleStyle> style);
+    explicit ParticleEffect(StylePtr style);
     ~ParticleEffect() override { Stop(); }
 
     // Starts over, and leaves the particles in flight alone.
@@ -91,7 +97,7 @@ private:
 
     static std::vector<Emission> emissions;
 
-    std::shared_ptr<const ParticleStyle> style;
+    StylePtr style;
     double burstEnd = 0;
     bool streaming = false;
     // When and where the stream was last brought up to date, and when its next particle is due.

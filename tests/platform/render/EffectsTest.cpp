@@ -8,7 +8,7 @@ namespace {
 class EffectsTest : public EngineTest {
 protected:
     ParticleEffect& Effect(const ParticleStyle& style) {
-        return Object::Create("Effect").Add<ParticleEffect>(std::make_shared<ParticleStyle>(style));
+        return Object::Create("Effect").Add<ParticleEffect>(MakeStyle(style));
     }
     std::vector<Particle> InFlight() {
         std::vector<Particle> particles;
