@@ -1,9 +1,11 @@
 #include "economy/eggs/Egg.h"
 #include "economy/eggs/EggMetaController.h"
 #include "economy/eggs/EggUnlockedPopup.h"
+#include "foundation/Layers.h"
 #include "foundation/PopupManager.h"
 #include "foundation/VectorExtensions.h"
 #include "levels/EnemyLevelSetup.h"
+#include "platform/physics/Physics.h"
 #include "snake/Snake.h"
 #include "support/ArenaTest.h"
 
@@ -66,6 +68,15 @@ TEST_F(LevelEggTest, AnEggLandsOnFreeGroundOrStaysWhereItIs) {
     const Ref<Egg> stranded = World::FindAll<Egg>().back();
     EXPECT_EQ(stranded->Owner().Position(), inLava);
     EXPECT_TRUE(stranded->active);
+}
+
+TEST_F(LevelEggTest, EggsStayOnTheSnakesSideOfAWall) {
+    Enter(kCrowd);
+    const float wall = Physics::Raycast({kUp, kForward}, Physics::kEndless, layers::kWall).value().point.z;
+    StandAt({0, wall - 1});
+    for (int i = 0; i < 5; ++i) EggMetaController::Require().Get3Eggs();
+    Seconds(1.1f);
+    for (const Ref<Egg> egg : World::FindAll<Egg>()) EXPECT_LT(egg->Owner().Position().z, wall);
 }
 
 }  // namespace

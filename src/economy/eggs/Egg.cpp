@@ -1,6 +1,7 @@
 #include "economy/eggs/Egg.h"
 
 #include "economy/rewards/RewardManager.h"
+#include "foundation/Layers.h"
 #include "foundation/Tags.h"
 #include "foundation/VibrationManager.h"
 #include "platform/anim/Tween.h"
@@ -40,10 +41,11 @@ void Egg::JumpEgg() {
     const float reach = Snake::Require().HeadScale() * eggDistance;
     while (!angles.empty()) {
         const auto angle = angles.begin() + Random::Below(static_cast<int>(angles.size()));
-        const Vec3 above = Owner().Position() + TurnAboutY(static_cast<float>(*angle)) * kRight * reach + kUp;
+        const Ray way{Owner().Position() + kUp, TurnAboutY(static_cast<float>(*angle)) * kRight};
+        const Vec3 above = way.origin + way.direction * reach;
         const auto hit =
             Physics::Raycast({above, kDown}, kProbeInScales * Owner().LocalScale().x, environmentMask);
-        if (hit && !hit->collider->HasTag(tags::kLava)) {
+        if (hit && !hit->collider->HasTag(tags::kLava) && !Physics::Raycast(way, reach, layers::kWall)) {
             JumpMovement(hit->point);
             return;
         }

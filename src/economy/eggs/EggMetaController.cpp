@@ -3,9 +3,11 @@
 #include "crowd/Eatable.h"
 #include "economy/eggs/Egg.h"
 #include "economy/eggs/EggUnlockedPopup.h"
+#include "foundation/Layers.h"
 #include "foundation/PopupManager.h"
 #include "levels/LevelLoaderAsync.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "snake/Snake.h"
 #include "ui/screens/InGameScreen.h"
 
@@ -50,8 +52,12 @@ void EggMetaController::SpawnEgg(Vec3 position) {
 
 void EggMetaController::Get3Eggs() {
     const Snake& snake = Snake::Require();
+    const Ray way{snake.Owner().Position(), snake.Owner().Forward()};
+    // Beyond a wall they would be out of reach.
+    const auto wall = Physics::Raycast(way, Physics::kEndless, layers::kWall);
+    const float room = wall ? wall->distance - snake.HeadScale() : Physics::kEndless;
     for (const float heads : {2.0f, 4.0f, 6.0f}) {
-        SpawnEgg(snake.Owner().Position() + snake.Owner().Forward() * (heads * snake.HeadScale()));
+        SpawnEgg(way.origin + way.direction * std::min(heads * snake.HeadScale(), room));
     }
 }
 

@@ -18,7 +18,9 @@
 namespace coil::playtest {
 namespace {
 
-constexpr float kSecondsBetweenVisits = 90;
+// Prizes of eggs lead to more prizes, so it could stay for ever.
+constexpr float kLongestVisit = 60;
+constexpr float kSecondsBetweenVisits = 180;
 constexpr float kSecondsBetweenVideos = 60;
 // The bar takes a while to fill, and may end in a level-up.
 constexpr float kLingerSeconds = 2.5f;
@@ -44,7 +46,6 @@ Vec2 OnScreen(const SinglePlace& place) {
 }  // namespace
 
 bool BoardPlayer::Visit() {
-    lastMove = Time::RealNow();
     return keen && Board<SpawnController>().GetCollectedEggsAmount() > 0 &&
            tapper.TapAtMostEvery(kSecondsBetweenVisits, "OpenEggs");
 }
@@ -60,11 +61,15 @@ bool BoardPlayer::AnswerPanels() {
 }
 
 bool BoardPlayer::Play() {
-    if (!MetaGameManager::Require().IsMetaActive()) return false;
+    const double now = Time::RealNow();
+    if (!MetaGameManager::Require().IsMetaActive()) {
+        arrival = lastMove = now;
+        return false;
+    }
     if (!Board<DragController>().DragCamera->IsRunning()) return true;
-    if (keen && (MergePair() || PlaceEgg() || Board<MergeController>().IsMerging()))
-        lastMove = Time::RealNow();
-    if (!keen || Time::RealNow() > lastMove + kLingerSeconds) tapper.Tap("CloseMeta");
+    const bool stays = keen && now < arrival + kLongestVisit;
+    if (stays && (MergePair() || PlaceEgg() || Board<MergeController>().IsMerging())) lastMove = now;
+    if (!keen || now > lastMove + kLingerSeconds) tapper.Tap("CloseMeta");
     return true;
 }
 

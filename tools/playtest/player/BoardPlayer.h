@@ -24,6 +24,7 @@ private:
     Hand& hand;
     Tapper& tapper;
     bool keen;
+    double arrival = 0;
     double lastMove = 0;
 };
 

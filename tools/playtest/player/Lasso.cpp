@@ -1,5 +1,6 @@
 #include "playtest/player/Lasso.h"
 
+#include "economy/rewards/RewardManager.h"
 #include "platform/core/Time.h"
 #include "playtest/player/Helm.h"
 #include "playtest/player/Plane.h"
@@ -40,9 +41,9 @@ Vec2 NearestSegmentToAimAt(Vec2 head) {
 }  // namespace
 
 float Lasso::Radius() {
-    const auto& body = Snake::Require().snakeBodies;
-    const float spacing = Distance(OnMap(*body.at(0)), OnMap(*body.at(1)));
-    return kBodyInLoop * spacing * static_cast<float>(body.size()) / (2 * kPi);
+    const Snake& snake = Snake::Require();
+    const float spacing = snake.length * RewardManager::Require().lengthReward.Get();
+    return kBodyInLoop * spacing * static_cast<float>(snake.snakeBodies.size()) / (2 * kPi);
 }
 
 bool Lasso::Step(Helm& helm) {

@@ -26,6 +26,7 @@ namespace {
 // An errand that has taken this long is thought over.
 constexpr float kPatienceSeconds = 20;
 constexpr float kWaitSeconds = 0.5f;
+constexpr int kMostEmptyLoops = 5;
 // In the level's units.
 constexpr float kInsideZone = 0.6f;
 constexpr float kOutsideZone = 3;
@@ -96,8 +97,8 @@ std::string_view Pilot::Step() {
         Begin(Choose(level));
         if (!Run(level)) helm.Rest();
     }
-    constexpr std::array kNames{"idle", "delivering", "collecting", "upgrading",
-                                "egg",  "leaving",    "hunting",    "waiting"};
+    constexpr std::array kNames{"idle",    "delivering", "collecting", "upgrading", "egg",
+                                "leaving", "hunting",    "regrouping", "waiting"};
     return lasso && lasso->IsClosing() ? "looping" : kNames[static_cast<size_t>(errand)];
 }
 
@@ -127,9 +128,21 @@ Pilot::Errand Pilot::Choose(LevelStructure& level) {
     if (lastErrand != Errand::FetchEgg && (egg = EggInReach(helm.Map()))) return Errand::FetchEgg;
     if (level.deliver && ShouldDeliver(level)) return Errand::Deliver;
     if (IsComplete(level)) return Errand::Leave;
+    return ChooseHunt(level);
+}
+
+Pilot::Errand Pilot::ChooseHunt(LevelStructure& level) {
+    if (std::exchange(eaten, level.enemyLevelSetup->ate) != level.enemyLevelSetup->ate) emptyLoops = 0;
+    // No loop gets behind a crowd that has been driven into a corner, but it walks home while the snake
+    // rests.
+    if (emptyLoops >= kMostEmptyLoops && level.deliver && !level.enemyLevelSetup->IsBoss()) {
+        emptyLoops = 0;
+        return Errand::Regroup;
+    }
     Group group = preyFinder.BestGroup(level, helm, Lasso::Radius());
     if (group.empty()) return Errand::Wait;
     lasso.emplace(std::move(group));
+    ++emptyLoops;
     return Errand::Hunt;
 }
 
@@ -142,6 +155,7 @@ bool Pilot::Run(LevelStructure& level) {
         case Errand::FetchEgg: return FetchEgg();
         case Errand::Leave: return Leave(level);
         case Errand::Hunt: return !IsComplete(level) && !IsStuffed(level) && lasso->Step(helm);
+        case Errand::Regroup: StandIn(*level.deliver); return true;
         case Errand::Wait: helm.Rest(); return Seconds() < kWaitSeconds;
     }
     return false;

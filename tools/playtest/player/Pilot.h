@@ -25,10 +25,11 @@ public:
     bool IsLooping() const { return lasso && lasso->IsCircling(); }
 
 private:
-    enum class Errand { None, Deliver, Collect, Upgrade, FetchEgg, Leave, Hunt, Wait };
+    enum class Errand { None, Deliver, Collect, Upgrade, FetchEgg, Leave, Hunt, Regroup, Wait };
 
     void Begin(Errand next);
     Errand Choose(LevelStructure& level);
+    Errand ChooseHunt(LevelStructure& level);
     // Each steers for one frame, and says false when there is no more to do.
     bool Run(LevelStructure& level);
     bool Deliver(const LevelStructure& level);
@@ -45,6 +46,9 @@ private:
     Errand lastErrand = Errand::None;
     double errandStart = 0;
     std::optional<Lasso> lasso;
+    // Loops begun since the count of those eaten last changed.
+    int emptyLoops = 0;
+    int eaten = 0;
     Ref<Egg> egg;
     // Stepping out of a zone that has fired, so as to come in again.
     bool steppingOut = false;
