@@ -21,6 +21,8 @@ public:
     void OnDisabled() override { StopTasks(); }
 
     void UpdateSpeed();
+    float CurrentSpeed() const { return _currentSpeed; }
+    float CurrentRotationSpeed() const { return _currentRotationSpeed; }
     // The unit of ranges and hops.
     float SnakeHeadScale() const;
     bool IsSnakeInRange() const;

@@ -23,7 +23,6 @@ constexpr float kLookAround = 0.25f;
 constexpr float kLongestShove = 0.5f;
 // Bodies dropped on one spot would otherwise all be paired with each other.
 constexpr int kMostNeighbours = 12;
-constexpr size_t kUsualContacts = 6;
 constexpr int kLongestChain = 16;
 
 // That of the box around the shape: near enough, and it steadies thin limbs.
@@ -32,11 +31,6 @@ Vec3 InertiaOf(const Shape& shape, float mass) {
     const Vec3 size = shape.kind == Shape::Kind::Box ? shape.half : kUp * Length(shape.half) + shape.radius;
     const Vec3 half = glm::max(size, kThinnest), squared = half * half;
     return Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * (mass / 3);
-}
-
-Vec3 Capped(Vec3 v, float longest) {
-    const float length = Length(v);
-    return length > longest ? v * (longest / length) : v;
 }
 
 int DepthOf(const Object& object) {
@@ -49,7 +43,7 @@ int DepthOf(const Object& object) {
 void Dynamics::Add(RigidBody& body) {
     body.slot = static_cast<int>(bodies.size());
     bodies.push_back(&body);
-    contacts.reserve(kUsualContacts * bodies.capacity());
+    contacts.reserve(Solver::kUsualContacts * bodies.capacity());
 }
 
 void Dynamics::Remove(RigidBody& body) {

@@ -7,15 +7,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/WalkerSolver.h"
 
 namespace coil {
 namespace {
 
-// Walls and ground are solved last in every round, so a few rounds only leave a crowd a little soft.
-constexpr int kRounds = 4;
 constexpr int kRoundsWithPins = 8;
-// The share of an overlap that a step undoes.
-constexpr float kPushOut = 0.4f;
 
 btContactSolverInfo Settings(float seconds, int rounds) {
     btContactSolverInfo settings;
@@ -23,7 +20,7 @@ btContactSolverInfo Settings(float seconds, int rounds) {
     settings.m_numIterations = rounds;
     settings.m_solverMode = SOLVER_SIMD;
     settings.m_linearSlop = Solver::kSlop;
-    settings.m_erp2 = kPushOut;
+    settings.m_erp2 = Solver::kPushOut;
     // Overlaps are undone by shifting, which flings nothing.
     settings.m_splitImpulse = true;
     settings.m_splitImpulsePenetrationThreshold = 0;
@@ -96,12 +93,25 @@ struct Solver::Workspace {
             const btRigidBody& body = BodyAt(i++);
             target.center = FromBullet(body.getCenterOfMassPosition());
             target.velocity = FromBullet(body.getLinearVelocity());
-            if (target.inertia == Vec3{}) continue;
+            if (!target.Turns()) continue;
             target.rotation = FromBullet(body.getOrientation());
             target.spin = FromBullet(body.getAngularVelocity());
         }
     }
 
+    void SolveTurning(std::span<Body> targets, std::span<const Pin> pins, float seconds) {
+        Load(targets);
+        Load(turning);
+        Load(pins);
+        solver.solveGroup(bodies.data(), static_cast<int>(targets.size()), manifolds.data(),
+                          static_cast<int>(turning.size()), joints.data(), static_cast<int>(pins.size()),
+                          Settings(seconds, pins.empty() ? kRounds : kRoundsWithPins), nullptr, nullptr);
+        Store(targets);
+    }
+
+    WalkerSolver walkers;
+    // The contacts that are left for Bullet.
+    std::vector<Contact> turning;
     btSequentialImpulseConstraintSolver solver;
     btRigidBody fixed{0, nullptr, nullptr};
     std::deque<btRigidBody> bodyPool;
@@ -117,16 +127,13 @@ Solver::~Solver() = default;
 
 void Solver::Solve(std::span<Body> bodies, std::span<const Contact> contacts, std::span<const Pin> pins,
                    float seconds) {
-    if (contacts.empty() && pins.empty()) return;
     Workspace& work = *workspace;
-    work.Load(bodies);
-    work.Load(contacts);
-    work.Load(pins);
-    work.solver.solveGroup(work.bodies.data(), static_cast<int>(bodies.size()), work.manifolds.data(),
-                           static_cast<int>(contacts.size()), work.joints.data(),
-                           static_cast<int>(pins.size()),
-                           Settings(seconds, pins.empty() ? kRounds : kRoundsWithPins), nullptr, nullptr);
-    work.Store(bodies);
+    work.turning.clear();
+    for (const Contact& contact : contacts) {
+        if (!WalkerSolver::Takes(contact, bodies)) work.turning.push_back(contact);
+    }
+    if (!work.turning.empty() || !pins.empty()) work.SolveTurning(bodies, pins, seconds);
+    work.walkers.Solve(bodies, contacts, seconds);
 }
 
 }  // namespace coil
