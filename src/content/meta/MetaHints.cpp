@@ -15,6 +15,8 @@ namespace {
 using namespace kit;
 
 constexpr float kDimming = 0.55f;
+// Clear of the eggs in the back row.
+constexpr Vec2 kUnderLevelBar{0, -180};
 // The last hint takes the spot of the banner that greets a new egg.
 constexpr float kBannerWait = 1;
 
@@ -97,9 +99,9 @@ void BuildMetaHints(UIController& ui, const Board& board) {
     ui._tutorialAnimator = hints;
     Object& first = AddHint(hints, {"First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom});
     Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
-    AddHint(hints, {"Second", "Drag to merge them", {"eggs"}, {0, -226}, anchor::kTop});
-    Object& third =
-        AddHint(hints, {"Third", "Go find more eggs!", {"snake_head"}, {0, -196}, anchor::kTop, kBannerWait});
+    AddHint(hints, {"Second", "Drag to merge them", {"eggs"}, kUnderLevelBar, anchor::kTop});
+    Object& third = AddHint(
+        hints, {"Third", "Go find more eggs!", {"snake_head"}, kUnderLevelBar, anchor::kTop, kBannerWait});
     Object& exitHand = AddHand(third, {84, -46}, anchor::kTopLeft);
     exitHand.SetLocalRotation(TurnAbout(kForward, 65));
     Bob(exitHand, {6, 0});
