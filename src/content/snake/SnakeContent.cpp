@@ -23,16 +23,22 @@ constexpr float kShakeSeconds = 0.3f;
 
 SnakeContent::CameraTuning ReadCamera(const Json& json) {
     json.AllowOnly({"offset", "pitch", "fieldOfView", "speed", "distancePerLevel"});
-    return {json.Get<Vec3>("offset"), json.Get<float>("pitch"), json["fieldOfView"].Positive(),
-            json["speed"].Positive(), json.Get<float>("distancePerLevel")};
+    return {.offset = json.Get<Vec3>("offset"),
+            .pitch = json.Get<float>("pitch"),
+            .fieldOfView = json["fieldOfView"].Positive(),
+            .speed = json["speed"].Positive(),
+            .distancePerLevel = json.Get<float>("distancePerLevel")};
 }
 
 SnakeContent ReadTuning(const Json& json) {
     json.AllowOnly(
         {"spacing", "initialRadius", "incrementalRadius", "largestHeadRadius", "segmentRadius", "camera"});
-    return {json["spacing"].Positive(),           json["initialRadius"].Positive(),
-            json["incrementalRadius"].Positive(), json["largestHeadRadius"].Positive(),
-            json["segmentRadius"].Positive(),     ReadCamera(json["camera"])};
+    return {.spacing = json["spacing"].Positive(),
+            .initialRadius = json["initialRadius"].Positive(),
+            .incrementalRadius = json["incrementalRadius"].Positive(),
+            .largestHeadRadius = json["largestHeadRadius"].Positive(),
+            .segmentRadius = json["segmentRadius"].Positive(),
+            .camera = ReadCamera(json["camera"])};
 }
 
 Template<Item>::Builder BoneBuilder() {
