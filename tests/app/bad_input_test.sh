@@ -11,7 +11,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 refuses() {
     local text=$1 status=0
     shift
-    timeout 60 "$work/coil" --data-dir "$work/data" "$@" 2>"$work/said" || status=$?
+    timeout 20 "$work/coil" --data-dir "$work/data" "$@" 2>"$work/said" || status=$?
     if ((status == 0 || status > 2)) || [[ $(wc -l <"$work/said") != 1 ]] || ! grep -qi -- "$text" "$work/said"; then
         echo "FAILED: wanted one line about '$text' from '$*', got exit code $status and:"
         cat "$work/said"

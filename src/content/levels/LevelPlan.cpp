@@ -68,10 +68,9 @@ float ReadGate(const Json& field, const LevelPlan& plan) {
 }
 
 Sprite ReadIcon(const Json& field) {
-    static const std::vector<std::string> kIcons = assets::List("icons");
-    const auto name = field.As<std::string>();
-    if (!std::ranges::binary_search(kIcons, name)) field.Fail("there is no such icon");
-    return {name};
+    const Sprite icon{field.As<std::string>()};
+    if (!icon.Exists()) field.Fail("there is no such icon");
+    return icon;
 }
 
 EventPlan ReadEvent(const Json& entry, const LevelPlan& plan, PlacementReader& placements) {

@@ -43,18 +43,23 @@ void Engine::RunFrame(float seconds) {
 
 void Engine::SetFocus(bool focused) {
     if (!focused) input.LetGo();
-    world.Broadcast([focused](Component& component) { component.OnFocus(focused); });
+    Announce([focused](Component& component) { component.OnFocus(focused); });
 }
 
 void Engine::SetPaused(bool paused) {
     if (paused) input.LetGo();
-    world.Broadcast([paused](Component& component) { component.OnPause(paused); });
+    Announce([paused](Component& component) { component.OnPause(paused); });
     if (paused) prefs.SaveNow();
 }
 
 void Engine::Quit() {
-    world.Broadcast([](Component& component) { component.OnQuit(); });
+    Announce([](Component& component) { component.OnQuit(); });
     prefs.SaveNow();
+}
+
+// Before its first frame a game has not taken up its save, and would write over what it should have read.
+void Engine::Announce(const std::function<void(Component&)>& notice) {
+    if (Time::Frame() > 0) world.Broadcast(notice);
 }
 
 }  // namespace coil

@@ -43,6 +43,8 @@ public:
     void Quit();
 
 private:
+    void Announce(const std::function<void(Component&)>& notice);
+
     Device device;
     Screen screen;
     Time time;

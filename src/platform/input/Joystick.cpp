@@ -81,7 +81,8 @@ Vec2 Joystick::ReadKeys() {
         if (Input::KeyPressed(key)) mutedKeys[i] = false;
         if (Input::KeyHeld(key) && !mutedKeys[i]) sum += direction;
     }
-    return glm::sign(sum);
+    // The keys steer only while a new drag could.
+    return sum == Vec2{} || Canvas::IsCovered() ? Vec2{} : glm::sign(sum);
 }
 
 Vec2 Joystick::ReadDrag(const Finger* finger) {

@@ -152,8 +152,8 @@ void World::Condemn(Object& object, float seconds) {
     condemned.push_back({object, Time::Now() + seconds});
 }
 
-void World::DestroyCondemned() {
-    // A last notice may condemn more, so both lists are walked by index.
+// A last notice may condemn more, so both lists are walked by index.
+void World::DemolishDue() {
     for (size_t i = 0; i < leavingScenes.size(); ++i) {
         const Ref<Scene> scene = leavingScenes[i];
         if (!scene) continue;
@@ -164,6 +164,14 @@ void World::DestroyCondemned() {
         const Sentence sentence = condemned[i];
         if (sentence.object && sentence.time <= Time::Now()) Demolish(*sentence.object);
     }
+}
+
+void World::DestroyCondemned() {
+    // A last notice may also unload a scene, or make an object in one that has just been emptied.
+    const auto isOccupied = [](Ref<Scene> scene) { return scene && !scene->roots.empty(); };
+    do {
+        DemolishDue();
+    } while (std::ranges::any_of(leavingScenes, isOccupied));
     FreeRubble();
     std::erase_if(condemned, [](const Sentence& sentence) { return !sentence.object; });
     for (const Ref<Scene> leaving : leavingScenes) {
@@ -194,9 +202,11 @@ void World::Demolish(Object& root) {
     });
     std::erase(root.Siblings(), &root);
     for (size_t i = first; i < rubble.size(); ++i) {
-        for (const auto& component : rubble[i]->components) {
-            component->doomed = true;
-            if (component->awake) Guarded([&] { component->OnDestroyed(); });
+        // By index, because a notice may add a component.
+        for (size_t k = 0; k < rubble[i]->components.size(); ++k) {
+            Component& component = *rubble[i]->components[k];
+            component.doomed = true;
+            if (component.awake) Guarded([&] { component.OnDestroyed(); });
         }
     }
 }

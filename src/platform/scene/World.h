@@ -88,6 +88,7 @@ private:
     void UpdateActivity(std::span<Object* const> trees);
     void Open(Scene& scene, const Scene::Builder& build);
     void Condemn(Object& object, float seconds);
+    void DemolishDue();
     void Demolish(Object& root);
     void FreeRubble();
 

@@ -26,7 +26,9 @@ DataFolder::DataFolder(std::filesystem::path wanted)
     : path(wanted.empty() ? UsualPlace() : absolute(wanted)) {
     std::error_code ignored;
     create_directories(path, ignored);
-    lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock of an earlier game would open even in a folder that takes no new file.
+    const bool writable = access(path.c_str(), W_OK) == 0;
+    lock = writable ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
     if (lock < 0)
         throw Error("The data folder {} cannot be written: {}", path.string(), std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {

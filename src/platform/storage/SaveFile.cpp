@@ -79,6 +79,16 @@ public:
         return Step(statement) ? TextAt(statement.get(), 0) : std::string();
     }
 
+    bool IsBlank() { return Run("SELECT name FROM sqlite_master").empty(); }
+
+    // Call it before anything is read. A damaged header can pass the check and forbid all writing.
+    void Verify() {
+        const int readOnly = sqlite3_db_readonly(handle.get(), "main");
+        if (Run("PRAGMA integrity_check") != "ok" || sqlite3_db_readonly(handle.get(), "main") != readOnly) {
+            throw Damage("The check failed");
+        }
+    }
+
     void RollBack() { sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
     // Closing normally folds the write-ahead log into the file. A damaged one must stay as it was found.
@@ -98,35 +108,30 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, sqlite3_close};
 };
 
-SaveFile::SaveFile(const fs::path& folder) : file(folder / "save.db"), backup(folder / "save.backup.db") {
-    if (!OpenIfSound()) {
-        SetAside();
-        if (exists(backup)) copy_file(backup, file);
-        if (!OpenIfSound()) {
-            SetAside();
-            database = std::make_unique<Database>(file);
-        }
+SaveFile::SaveFile(const fs::path& folder)
+    : file(folder / "save.db"), backup(folder / "save.backup.db"), restoring(folder / "save.restoring.db") {
+    if (exists(restoring)) FinishRestoring();
+    // The save, then its copy, then a new file.
+    for (int tries = 3; !OpenIfSound(); Recover()) {
+        if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
     }
-    database->Run("PRAGMA locking_mode=EXCLUSIVE");
-    database->Run("PRAGMA journal_mode=WAL");
-    database->Run("PRAGMA synchronous=NORMAL");
-    database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     BackUp();
 }
 
 SaveFile::~SaveFile() = default;
 
 bool SaveFile::OpenIfSound() {
-    const bool existed = exists(file);
-    // A file that has been cut down to nothing would open as a new save.
-    if (existed && fs::is_empty(file) && exists(backup)) return false;
+    const bool hadProgress = exists(file) && exists(backup);
+    // Opening a file that has been cut down to nothing would discard its log.
+    if (hadProgress && fs::is_empty(file)) return false;
     database = std::make_unique<Database>(file);
     try {
         database->KeepLogOnClose(true);
         database->Run("PRAGMA locking_mode=EXCLUSIVE");
-        if (database->Run("PRAGMA integrity_check") != "ok") throw Damage("The check failed");
+        database->Verify();
         // Only a first start that was cut short leaves a file without the table.
-        if (existed && (exists(backup) || !database->Run("SELECT name FROM sqlite_master").empty())) Load();
+        if (hadProgress && database->IsBlank()) throw Damage("The table is gone");
+        Load();
         database->KeepLogOnClose(false);
         return true;
     } catch (const Damage&) {
@@ -135,20 +140,44 @@ bool SaveFile::OpenIfSound() {
     }
 }
 
-void SaveFile::SetAside() const {
+// Files are only renamed, so this needs no room on the disk, and the next start finishes what a kill
+// has cut short. Without the `restoring` file, a missing save would be taken for a new game.
+void SaveFile::Recover() const {
+    if (!exists(backup)) return SetAside("there is no good copy to go on from");
+    rename(backup, restoring);
+    FinishRestoring();
+}
+
+void SaveFile::FinishRestoring() const {
+    if (exists(file)) SetAside("the game goes on from its last good copy");
+    rename(restoring, file);
+}
+
+void SaveFile::SetAside(std::string_view outcome) const {
     fs::path aside;
     for (int number = 1; aside.empty() || exists(aside); ++number) {
         aside = file.parent_path() / fmt::format("save.damaged-{}.db", number);
     }
     if (exists(Beside(file, "-wal"))) rename(Beside(file, "-wal"), Beside(aside, "-wal"));
     rename(file, aside);
-    Log::Warning("The save was damaged. It is kept as {}, and the game goes on from its last good copy",
-                 aside.string());
+    Log::Warning("The save was damaged. It is kept as {}, and {}", aside.string(), outcome);
+}
+
+// A full disk can put this off until a later commit.
+void SaveFile::MakeWritable() {
+    if (writable) return;
+    database->Run("PRAGMA journal_mode=WAL");
+    database->Run("PRAGMA synchronous=NORMAL");
+    database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    writable = true;
 }
 
 void SaveFile::BackUp() {
     const std::string fresh = Beside(backup, ".new");
     try {
+        MakeWritable();
+        // A damaged log is dropped without a word, so the file itself must be as new as the copy.
+        Flush();
         fs::remove(fresh);
         const Statement copy = database->Prepare("VACUUM INTO ?");
         Bind(copy.get(), 1, fresh);
@@ -160,6 +189,7 @@ void SaveFile::BackUp() {
 }
 
 PrefStore::Table SaveFile::Load() {
+    if (database->IsBlank()) return {};
     Table table;
     const Statement rows = database->Prepare("SELECT key, value FROM prefs");
     while (database->Step(rows)) table[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
@@ -167,6 +197,7 @@ PrefStore::Table SaveFile::Load() {
 }
 
 void SaveFile::Commit(bool wipeFirst, Changes changes) {
+    MakeWritable();
     try {
         database->Run("BEGIN");
         if (wipeFirst) database->Run("DELETE FROM prefs");
@@ -184,8 +215,9 @@ void SaveFile::Commit(bool wipeFirst, Changes changes) {
     }
 }
 
+// The log is emptied too: a part of it, replayed over the newer file, would mix two states.
 void SaveFile::Flush() {
-    database->Run("PRAGMA wal_checkpoint");
+    database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace coil

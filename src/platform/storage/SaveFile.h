@@ -23,12 +23,18 @@ private:
     class Database;
 
     bool OpenIfSound();
-    void SetAside() const;
+    void Recover() const;
+    void FinishRestoring() const;
+    void SetAside(std::string_view outcome) const;
+    void MakeWritable();
     void BackUp();
 
     std::filesystem::path file;
     std::filesystem::path backup;
+    // The copy, while it is taking the place of a damaged save.
+    std::filesystem::path restoring;
     std::unique_ptr<Database> database;
+    bool writable = false;
 };
 
 }  // namespace coil

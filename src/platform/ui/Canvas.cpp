@@ -11,7 +11,9 @@ namespace {
 // From the bottom up.
 template <class Visitor>
 void VisitBlockers(Vec2 screenPoint, Visitor visitor) {
-    const Vec2 point = screenPoint / Canvas::PixelsPerUnit();
+    // A point in the window's bars counts as on the edge: it must not get round a popup, or reach a panel
+    // that has slid out of sight.
+    const Vec2 point = glm::clamp(screenPoint, Vec2(0.5f), Screen::Size() - 0.5f) / Canvas::PixelsPerUnit();
     for (const Canvas* canvas : Canvas::InOrder()) {
         const Widget root(canvas->Owner());
         VisitCanvas(root, Box::OfRoot(root), [&](const Widget& widget, const Box& box) {
@@ -58,6 +60,11 @@ Ref<Object> Canvas::TopObjectAt(Vec2 screenPoint) {
 
 bool Canvas::IsBlockedAt(Vec2 screenPoint) {
     return static_cast<bool>(TopObjectAt(screenPoint));
+}
+
+bool Canvas::IsCovered() {
+    const Ref<Object> corner = TopObjectAt({});
+    return corner && corner == TopObjectAt(Screen::Size());
 }
 
 bool Canvas::CanPress(const Button& button) {

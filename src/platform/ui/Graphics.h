@@ -15,7 +15,10 @@ class Image : public Component {
 public:
     enum class Fill { LeftToRight, Clockwise };
 
-    explicit Image(Sprite sprite, Color color = kWhite) : sprite(std::move(sprite)), color(color) {}
+    // A missing picture is an error as the interface is built, and not when its screen first shows.
+    explicit Image(Sprite picture, Color color = kWhite) : sprite(std::move(picture)), color(color) {
+        sprite.Verify();
+    }
 
     Sprite sprite;
     Color color;

@@ -110,5 +110,23 @@ TEST_F(InputTest, LosingFocusLetsGoWithoutClicking) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(InputTest, NeitherKeysNorThePointerInTheBarsGetRoundAPopup) {
+    CountingButton(*canvas, {-340, 0});
+    Tap({-70, 480});
+    EXPECT_EQ(clicks, 0) << "the button is out of sight";
+
+    Object& popup = Popup();
+    Press(Key::W);
+    for (const Vec2& inTheBars : {Vec2(-70, 480), Vec2(600, 480)}) {
+        Touch(Phase::Down, inTheBars);
+        Touch(Phase::Move, kMiddle);
+        EXPECT_EQ(Joystick::Axes(), Vec2{});
+        Touch(Phase::Up, kMiddle);
+    }
+    popup.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Joystick::Axes(), Vec2(0, 1));
+}
+
 }  // namespace
 }  // namespace coil

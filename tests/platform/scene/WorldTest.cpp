@@ -23,8 +23,12 @@ struct Witness : Component {
 struct Script : Component {
     void Wake() override { onWake.Raise(); }
     void FrameStep() override { onFrame(); }
+    void OnDestroyed() override { onDestroyed.Raise(); }
+    void OnQuit() override { onQuit.Raise(); }
 
     CallbackList<> onWake;
+    CallbackList<> onDestroyed;
+    CallbackList<> onQuit;
     std::function<void()> onFrame = [] {};
 };
 
@@ -152,6 +156,35 @@ TEST_F(WorldTest, AListenerListMayChangeWhileItIsRaised) {
     TakeStory();
     list.Raise("two");
     EXPECT_EQ(TakeStory(), Story{"late two"});
+}
+
+TEST_F(WorldTest, WhatALastNoticeUnloadsOrMakesInALeavingSceneGoesToo) {
+    World::DefineScene("Level", [](Scene& scene) { scene.AddRoot("Root").Add<Script>(); });
+    World::LoadScene("Level");
+    World::LoadScene("Level");
+    Frames(1);
+    const std::vector<Ref<Script>> levels = World::FindAll<Script>();
+    Script& dying = Object::Create("Dying").Add<Script>();
+    Ref<Object> made;
+    dying.onDestroyed.Register([&] {
+        made = Object::Create("Made");
+        World::UnloadScene(levels[1]->Owner().GetScene());
+    });
+    World::SetActiveScene(levels[0]->Owner().GetScene());
+    World::UnloadScene(World::ActiveScene());
+    dying.Owner().Destroy();
+    Frames(1);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(levels[1]);
+}
+
+TEST_F(WorldTest, AGameThatEndsBeforeItsFirstFrameHearsNothingOfIt) {
+    Object::Create("Saver").Add<Script>().onQuit.Register([&] { story.push_back("quit"); });
+    engine->Quit();
+    EXPECT_EQ(story, Story{});
+    Frames(1);
+    engine->Quit();
+    EXPECT_EQ(story, Story{"quit"});
 }
 
 }  // namespace

@@ -13,6 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// No file can be written while this lives.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy); }
+
+    rlimit roomy{};
+};
+
 struct PrefsTest : EngineTest {
     EngineSetup MakeSetup() override { return {.store = std::make_shared<SaveFile>(data.Path())}; }
     void Restart() {
@@ -24,9 +36,23 @@ struct PrefsTest : EngineTest {
                                    [&](const std::string& line) { return line.find(text) != line.npos; });
     }
 
+    void SaveLevel(int level) {
+        Prefs::SetInt("Level", level);
+        Frames(1);
+    }
+    // Leaves the files as they are now, with the log not folded in.
+    void Kill() {
+        const TempFolder asLeft;
+        fs::copy(folder.path, asLeft.path);
+        engine.reset();
+        fs::copy(asLeft.path, folder.path,
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+
     TempFolder folder;
     DataFolder data{folder.path};
     fs::path save = folder.path / "save.db";
+    fs::path backup = folder.path / "save.backup.db";
 };
 
 TEST_F(PrefsTest, AKilledGameComesBackAsItWasAtTheEndOfAFrame) {
@@ -66,6 +92,8 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodStartComesBack) {
         [&] { fs::resize_file(save, 0); },
         [&] { std::ofstream(save) << "This is no database at all, however long one looks at it."; },
         [&] { std::fstream(save, std::ios::in | std::ios::out).seekp(4096) << std::string(4096, '\x55'); },
+        // This byte of the header marks a file as not to be written.
+        [&] { std::fstream(save, std::ios::in | std::ios::out).seekp(18) << '\x55'; },
     };
     Prefs::SetInt("Level", 5);
     Frames(1);
@@ -83,14 +111,64 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodStartComesBack) {
     EXPECT_TRUE(Logged("The save was damaged"));
 }
 
+TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
+    SaveLevel(5);
+    Restart();
+    for (const bool wasSetAside : {false, true}) {
+        engine.reset();
+        fs::resize_file(save, 0);
+        fs::rename(backup, folder.path / "save.restoring.db");
+        if (wasSetAside) fs::remove(save);
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), 5) << wasSetAside;
+    }
+}
+
+TEST_F(PrefsTest, WithADamagedCopyTooBothAreKeptAndANewGameBegins) {
+    SaveLevel(5);
+    engine.reset();
+    for (const fs::path& file : {save, backup}) fs::resize_file(file, 200);
+    SetUp();
+    EXPECT_FALSE(Prefs::Has("Level"));
+    EXPECT_EQ(fs::file_size(folder.path / "save.damaged-2.db"), 200u);
+    EXPECT_TRUE(Logged("no good copy"));
+}
+
+TEST_F(PrefsTest, ADamagedLogCostsNothingFromBeforeTheLastGoodStart) {
+    Restart();
+    for (const int level : {5, 6}) {
+        SaveLevel(level);
+        Kill();
+        if (level == 6) fs::resize_file(folder.path / "save.db-wal", 100);
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    }
+}
+
+TEST_F(PrefsTest, AFullDiskStopsNeitherAFirstStartNorARecovery) {
+    engine.reset();
+    fs::remove(backup);
+    for (int level = 0; level < 2; ++level) {
+        fs::resize_file(save, 0);
+        {
+            const FullDisk full;
+            SetUp();
+            EXPECT_EQ(Prefs::GetInt("Level"), level);
+            SaveLevel(level + 1);
+        }
+        Seconds(2);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("Level"), level + 1);
+        engine.reset();
+    }
+}
+
 TEST_F(PrefsTest, AWriteThatFailsIsReportedAndTriedAgain) {
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    Prefs::SetInt("COINS", 10);
-    Seconds(2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FullDisk full;
+        Prefs::SetInt("COINS", 10);
+        Seconds(2);
+    }
     EXPECT_TRUE(Logged("not being saved"));
     EXPECT_EQ(Prefs::GetInt("COINS"), 10);
 
