@@ -30,6 +30,8 @@ struct StickmanColorConfigData;
 using ThingBuilder = std::function<void(Object&)>;
 // Checks a thing's entry when the level file is read.
 using ThingReader = std::function<ThingBuilder(const Json& entry)>;
+// Rejects an entry with a field that is neither common to all things nor one of its kind's own.
+void AllowThingFields(const Json& entry, std::initializer_list<std::string_view> own);
 
 // The data and templates that more than one corner of the game builds with. It lasts as long as the game.
 struct Content {

@@ -13,6 +13,7 @@
 namespace coil {
 namespace {
 
+// The animator's parameter for the speed over the ground.
 constexpr std::string_view Velocity = "Velocity";
 
 constexpr float kSpeedGainPerSplit = 1;

@@ -46,13 +46,14 @@ void Eatable::Start() {
 void Eatable::LeaveAsEaten() {
     onDisable.Raise();
     Owner().SetActive(false);
-    LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup->IncreaseAte(*this);
+    belongsToLevelStructure->enemyLevelSetup->IncreaseAte();
     TryToDestroy();
 }
 
+// By its own level, which may be the one that is loaded ahead.
 void Eatable::PriceBySize() {
     const float scale = Owner().LocalScale().x;
-    const double levelNumber = LevelLoaderAsync::Require().Level() + 1.0;
+    const double levelNumber = belongsToLevelStructure->level + 1.0;
     space = SaturatingInt(std::ceil(scale * Owner().Root().LocalScale().x));
     money = SaturatingInt(levelNumber * levelNumber * space * WorthOfABone(scale));
 }

@@ -1,7 +1,6 @@
 #include "crowd/Enemy.h"
 
 #include "crowd/Motion.h"
-#include "foundation/VectorExtensions.h"
 #include "levels/LevelLoaderAsync.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -41,7 +40,7 @@ float Enemy::SnakeHeadScale() const {
 }
 
 bool Enemy::IsSnakeInRange() const {
-    return Length(IgnoreY(Owner().Position() - _snakeHeadTransform->Position())) <
+    return GroundDistance(Owner().Position(), _snakeHeadTransform->Position()) <
            SnakeHeadScale() * kRangeInHeads;
 }
 

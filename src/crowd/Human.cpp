@@ -50,7 +50,7 @@ void Human::Run() {
 Task Human::GoToStartPosition() {
     // With its collider off nothing would slow it down, and it would slide away as fast as it walks.
     _rigidbody->SetVelocity({});
-    while (Length(IgnoreY(_startPosition - Owner().Position())) > kHomeRadius) {
+    while (GroundDistance(Owner().Position(), _startPosition) > kHomeRadius) {
         StepHome();
         co_await NextFrame();
     }

@@ -3,7 +3,6 @@
 #include "crowd/Motion.h"
 #include "crowd/SnowmanPart.h"
 #include "foundation/ExtensionMethods.h"
-#include "foundation/VectorExtensions.h"
 #include "foundation/VibrationManager.h"
 #include "levels/EnemyLevelSetup.h"
 #include "platform/core/Time.h"
@@ -36,7 +35,11 @@ void JumpingBoss::PhysicsStep() {
     animator->Set("Velocity", GroundSpeed());
     animator->Set("AnimationSpeed", currentSpeed);
     const float gap = Distance(snakeHeadTransform->Position(), Owner().Position());
-    canEat&& gap < SnakeHeadScale() * kRangeInHeads ? Run() : Stop();
+    if (canEat && gap < SnakeHeadScale() * kRangeInHeads) {
+        Run();
+    } else {
+        Stop();
+    }
 }
 
 void JumpingBoss::Run() {
@@ -74,8 +77,7 @@ Task JumpingBoss::Jump() {
     if (!canEat) co_return;
     canEat = false;
     const Vec3 target = FarthestTarget();
-    const float duration =
-        Length(IgnoreY(target - Owner().Position())) / (speed * Owner().Root().LocalScale().x);
+    const float duration = SecondsToReach(Owner(), target, speed);
     AnimateJump(Owner(), target, yDistance * SnakeHeadScale(), duration);
     co_await RealSeconds(duration * kSafeTimeFactor);
     canEat = true;

@@ -6,6 +6,14 @@
 
 namespace coil {
 
+float GroundDistance(Vec3 a, Vec3 b) {
+    return Length(IgnoreY(a - b));
+}
+
+float SecondsToReach(Object& object, Vec3 place, float speed) {
+    return GroundDistance(object.Position(), place) / (speed * object.Root().LocalScale().x);
+}
+
 void TurnToward(Object& object, Vec3 direction, float share) {
     object.SetRotation(Lerp(object.Rotation(), LookAlong(IgnoreY(direction)), share));
 }

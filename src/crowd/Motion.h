@@ -8,6 +8,10 @@ namespace coil {
 class Object;
 class RigidBody;
 
+float GroundDistance(Vec3 a, Vec3 b);
+// How long an object takes to get over a place, at a speed in its level's units.
+float SecondsToReach(Object& object, Vec3 place, float speed);
+
 // Turns a share of the way toward a direction on the ground.
 void TurnToward(Object& object, Vec3 direction, float share);
 

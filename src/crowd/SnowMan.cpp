@@ -5,7 +5,6 @@
 #include "crowd/Eatable.h"
 #include "crowd/Motion.h"
 #include "crowd/SnowmanPart.h"
-#include "foundation/VectorExtensions.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -81,11 +80,12 @@ Vec3 SnowMan::FindPosition() const {
     Random::Shuffle(angles);
     const Vec3 position = Owner().Position();
     const float reach = SnakeHeadScale() * jumpDistance;
-    Vec3 candidate{};
+    // With a wall in every direction it hops on the spot.
+    Vec3 candidate = position;
     for (const float angle : angles) {
         const Vec3 direction = TurnAboutY(angle) * kRight;
-        candidate = position + direction * reach;
         if (Physics::Raycast({position + kUp, direction}, reach, wallMask)) continue;
+        candidate = position + direction * reach;
         if (Physics::Raycast({candidate + kUp, kDown}, kProbeLength, groundMask)) break;
     }
     return candidate;
@@ -93,9 +93,8 @@ Vec3 SnowMan::FindPosition() const {
 
 void SnowMan::Jump() {
     const Vec3 target = FindPosition();
-    const float runSeconds =
-        Length(IgnoreY(target - Owner().Position())) / (speed * Owner().Root().LocalScale().x);
-    AnimateJump(Owner(), target, jumpHeight * SnakeHeadScale(), runSeconds * kHopTimeShare);
+    const float duration = SecondsToReach(Owner(), target, speed) * kHopTimeShare;
+    AnimateJump(Owner(), target, jumpHeight * SnakeHeadScale(), duration);
 }
 
 Task SnowMan::AnimateJump(Ref<Object> other, Vec3 finalPosition, float height, float duration) {

@@ -6,9 +6,12 @@
 #include "snake/SnakeSize.h"
 
 namespace coil {
+namespace {
 
 // A belly of any size empties in about the same time.
 constexpr float kUnloadSeconds = 2;
+
+}  // namespace
 
 void DeliverTrigger::Start() {
     snake = Snake::Require();

@@ -20,6 +20,10 @@ void EnemyLevelSetup::Wake() {
 
 void EnemyLevelSetup::Start() {
     LevelLoaderAsync::Require().onEnemyKill.Register(this, [this](Eatable& eaten) { IncreaseAte(eaten); });
+    CallAfter(0, [this] {
+        restoring = false;
+        CheckCompletion();
+    });
 }
 
 void EnemyLevelSetup::InstantiateLevel() {
@@ -67,6 +71,10 @@ float EnemyLevelSetup::GetRatio() const {
 
 void EnemyLevelSetup::IncreaseAte() {
     ++ate;
+    if (!restoring) CheckCompletion();
+}
+
+void EnemyLevelSetup::CheckCompletion() {
     if (GetRatio() >= completeTarget && lastRatio < completeTarget) Complete();
     // A goal that grows afterwards must not let the level complete a second time.
     lastRatio = std::max(lastRatio, GetRatio());

@@ -62,8 +62,12 @@ private:
     void WakeBosses();
     void PlaceFromPool(const EnemyConfig& config);
     void PlaceForEditing(const EnemyConfig& config);
+    void CheckCompletion();
     void Complete();
 
+    // In a level's first frame the creatures eaten on an earlier visit are counted before its
+    // reinforcements have rejoined the goal, so the ratio means nothing yet.
+    bool restoring = true;
     float lastRatio = 0;
 };
 

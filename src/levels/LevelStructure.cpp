@@ -17,7 +17,8 @@ void LevelStructure::Start() {
     UpdateEnvironment();
     for (size_t i = 0; i < levelEvents.size(); ++i) levelEvents[i]->Init(*this, static_cast<int>(i));
     Snake::Require().onSnakeEmpty.Register(this, &LevelStructure::CheckLevelEvent);
-    CheckLevelEvent();
+    // What the restored events have switched on starts first, because it changes the ratio.
+    CallAfter(0, [this] { CheckLevelEvent(); });
 }
 
 void LevelStructure::UpdateEnvironment() {

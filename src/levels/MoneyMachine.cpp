@@ -8,8 +8,11 @@
 #include "snake/Item.h"
 
 namespace coil {
+namespace {
 
 constexpr float kLandingDistance = 0.1f;
+
+}  // namespace
 
 void MoneyMachine::CreateMoney(Item& item) {
     MoneyPile& pile = GetMoneyPosition();

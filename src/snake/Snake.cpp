@@ -6,6 +6,7 @@
 #include "foundation/BrenmarPooledPrefab.h"
 #include "foundation/PoolManager.h"
 #include "foundation/VibrationManager.h"
+#include "levels/LevelLoaderAsync.h"
 #include "levels/MoneyMachine.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/TubeRenderer.h"
@@ -65,6 +66,8 @@ int Snake::Capacity() const {
 }
 
 bool Snake::CanEat() const {
+    // The first level has no drop-off, so a belly that a damaged save has filled would end the game there.
+    if (LevelLoaderAsync::Require().Level() == 0) return true;
     return HasFever() || snakeBelly->BoneCount() < Capacity();
 }
 

@@ -16,6 +16,8 @@ constexpr float kRepaintSeconds = 2;
 constexpr int kOverfullFactor = 2;
 constexpr int kLargestBite = 500;
 constexpr int kMostBones = 1'000'000;
+// The tutorial's bones must still pay for the first upgrade after a restart.
+constexpr int kTutorialBoneWorth = 2;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void SnakeSize::OnBonesChanged() {
 void SnakeSize::CheckSavedState() {
     const int fullest = SaturatingAdd(SaturatingMultiply(snake->Capacity(), kOverfullFactor), kLargestBite);
     const int missing = std::clamp(snakeBonesQuantity.Get(), 0, fullest) - BoneCount();
-    if (missing > 0) Append(missing, SaturatingAdd(LevelLoaderAsync::Require().Level(), 1));
+    if (missing > 0) Append(missing, std::max(LevelLoaderAsync::Require().Level() + 1, kTutorialBoneWorth));
 }
 
 // Of the bare upgrade value: multiplier and booster do not show on the body.

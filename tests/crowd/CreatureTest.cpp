@@ -128,6 +128,14 @@ TEST_F(CreatureTest, ASnowmanLosesABallAndHopsAtEachBiteAndIsWholeInTheNextLevel
     EXPECT_LT(Distance(head, kUp * 1.77f), 0.1f);
 }
 
+TEST_F(CreatureTest, ASnowmanWithNoRoomToHopStaysOnTheIsland) {
+    const Ref<SnowMan> snowman = Meet<SnowMan>("Snowman");
+    snowman->jumpDistance = 100;
+    CloseLoop({});
+    ASSERT_TRUE(Until([&] { return snowman->_collider->IsEnabled(); }));
+    EXPECT_LT(Length(snowman->Owner().Position()), 1);
+}
+
 TEST_F(CreatureTest, ASnowmanTakesItsBallsAlongWhenItLeaves) {
     Meet<SnowMan>("Snowman");
     Advance();

@@ -118,6 +118,16 @@ TEST_F(EatableTest, ATowerTakesOneBiteALoopAndFallsIntoRagdolls) {
     EXPECT_EQ(Count<StickmanRagdoll>(), 0u);
 }
 
+TEST_F(EatableTest, ATowerLoadedAheadIsPricedAndCountedByItsOwnLevel) {
+    Store("IsAlive_FallenArena2", 0);
+    Enter(R"("groups": [{"at": [8, 8]}],
+             "things": [{"kind": "tower", "at": [0, 5]}, {"kind": "tower", "name": "Fallen", "at": [5, 0]}])");
+    Advance();
+    EXPECT_EQ(TheSetup().ate, 1);
+    const Eatable& tower = *First<Tower>()->Owner().GetInParents<Eatable>();
+    EXPECT_EQ(tower.money, 3 * tower.space * 3 * 3);
+}
+
 TEST_F(EatableTest, APropFliesApartAndIsGone) {
     Enter(R"("groups": [{"at": [8, 8]}], "things": [{"kind": "prop", "look": "crate", "at": [0, 0]}])");
     const Ref<RigidBody> piece = First<BreakableObjects>()->rbds.front();

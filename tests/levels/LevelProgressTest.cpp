@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include "crowd/Eatable.h"
 #include "economy/coins/CoinManager.h"
+#include "foundation/BrenmarPooledPrefab.h"
 #include "levels/EnvironmentColor.h"
 #include "levels/LevelEvent.h"
 #include "levels/LevelTest.h"
@@ -75,6 +78,48 @@ TEST_F(LevelProgressTest, ReinforcementsRaiseTheGoalAlsoAfterARestart) {
     KillAndRelaunch();
     EXPECT_FLOAT_EQ(Enemies().GetRatio(), 50.0f / 76);
     EXPECT_FALSE(WayOutIsOpen());
+}
+
+TEST_F(LevelProgressTest, ARestartJudgesTheLevelByItsWholeGoal) {
+    Store("Event_0Blossom13", 1);
+    LaunchAtLevel(kBlossom);
+    const int pooled = static_cast<int>(Enemies().levelConfig.size());
+    // Enough of the layout alone, but not with the reinforcements.
+    const auto eatUpTo = [&](float share) {
+        for (const Ref<Eatable>& eatable : Enemies().Owner().AllInChildren<Eatable>()) {
+            if (Enemies().ate < share * pooled && eatable->Owner().Get<BrenmarPooledPrefab>()) eatable->Die();
+        }
+        Frames(1);
+        KillAndRelaunch();
+    };
+    eatUpTo(TheLevel().levelEvents[1]->percentage);
+    EXPECT_FALSE(TheLevel().levelEvents[1]->Reached());
+    eatUpTo(Enemies().completeTarget);
+    EXPECT_FALSE(WayOutIsOpen());
+}
+
+TEST_F(LevelProgressTest, TheFirstLevelCanBeCompletedWhateverTheBellyHasStored) {
+    for (const int bones : {-1, 1'000'000}) {
+        store = std::make_shared<MemoryStore>();
+        Launch();
+        Enemies().Kill(4);
+        Frames(1);
+        Store("SnakeBonesQuantity", bones);
+        KillAndRelaunch();
+        EXPECT_TRUE(Until([&] {
+            if (TheSnake().CanEat()) Enemies().Kill(1);
+            return WayOutIsOpen();
+        })) << bones;
+    }
+}
+
+TEST_F(LevelProgressTest, TheFirstLevelsBonesPayForAnUpgradeAfterARestart) {
+    LaunchAtLevel(0);
+    Enemies().Kill(8);
+    Frames(1);
+    KillAndRelaunch();
+    const std::vector<int>& bones = TheSnake().snakeBelly->bones;
+    EXPECT_GE(std::reduce(bones.begin(), bones.end()), 15);
 }
 
 TEST_F(LevelProgressTest, CleaningTheMapPaysWhatWasOfferedInCoins) {

@@ -143,6 +143,7 @@ void LoadDividingBoss(Content& content, const Json& tuning) {
                             MakeLook("magma", Horns(), Color::Hex(0xf0452c), Color::Hex(0xffb02e))};
 
     content.things["dividingBoss"] = [=](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {"look"});
         return [kind, look = ChooseLook(entry, looks)](Object& object) {
             BlobKind placed = kind;
             placed.look = look;

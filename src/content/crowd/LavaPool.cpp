@@ -77,7 +77,8 @@ struct LavaKind {
 }  // namespace
 
 void LoadLava(Content& content) {
-    content.things["lava"] = [kind = LavaKind()](const Json&) -> ThingBuilder {
+    content.things["lava"] = [kind = LavaKind()](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {});
         return [kind](Object& object) { kind.Build(object); };
     };
 }

@@ -153,6 +153,7 @@ void LoadMiner(Content& content, const Json& tuning) {
                          own.Get<int>("worth")};
 
     content.things["miner"] = [kind](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {"distance"});
         const float distance = entry.Get("distance", kUsualDistance);
         return [kind, distance](Object& object) { kind.Build(object).distance = distance; };
     };

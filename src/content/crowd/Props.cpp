@@ -134,6 +134,7 @@ void LoadProps(Content& content) {
     const MaterialPtr paint = Painted();
     const StylePtr crumbs = Splash(3, 1);
     content.things["prop"] = [=](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {"look"});
         return [look = ChooseLook(entry, looks), paint, crumbs](Object& object) {
             BuildProp(object, look, paint, crumbs);
         };

@@ -168,6 +168,7 @@ void LoadJumpingBoss(Content& content, const Json& tuning) {
     const StackKind kind{own.Get<float>("speed"), own["leapSpeed"].Positive(), own.Get<float>("leapHeight")};
 
     content.things["jumpingBoss"] = [kind, looks = Looks()](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {"look", "parts", "targets"});
         const int parts = entry.Get("parts", kUsualParts);
         if (parts < 1 || parts > kMostParts) entry["parts"].Fail(fmt::format("expected 1 to {}", kMostParts));
         std::vector<Vec2> targets;

@@ -69,6 +69,7 @@ struct Humanoid {
 };
 
 ThingBuilder ReadStickman(const Json& entry, const Humanoid& stickman) {
+    AllowThingFields(entry, {"aditional", "space", "money"});
     const bool aditional = entry.Get("aditional", false);
     const bool fixedWorth = entry.Has("space") || entry.Has("money");
     const int space = entry.Get("space", 1), money = entry.Get("money", 1);

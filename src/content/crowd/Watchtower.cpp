@@ -137,7 +137,8 @@ struct TowerKind {
 
 void LoadTower(Content& content, const Json& tuning) {
     const TowerKind kind{tuning["tower"].Get<int>("life")};
-    content.things["tower"] = [kind](const Json&) -> ThingBuilder {
+    content.things["tower"] = [kind](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {});
         return [kind](Object& object) { kind.Build(object); };
     };
 }

@@ -116,6 +116,7 @@ void LoadBoosterPickups(Content& content) {
     const auto looks =
         std::make_shared<const PickupLooks>(PickupLooks{MakeKinds(content.rewards->boostSeconds)});
     content.things["booster"] = [looks](const Json& entry) -> ThingBuilder {
+        AllowThingFields(entry, {"type"});
         const auto kind = std::ranges::find(looks->kinds, entry.Get<std::string>("type"), &PickupKind::name);
         if (kind == looks->kinds.end()) entry["type"].Fail("expected speed, length, capacity or money");
         return [looks, kind](Object& object) { BuildPickup(object, *looks, kind->data); };

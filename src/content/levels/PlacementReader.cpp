@@ -107,6 +107,7 @@ ThingBuilder PlacementReader::ReadKind(const Json& thing) {
     const bool isBoss = kind.ends_with("Boss"), inBossLevel = plan.type == LevelPlan::Type::Boss;
     if (isBoss && !inBossLevel) field.Fail("a boss needs a boss level");
     if (inBossLevel && (kind == "stickman" || kind == "tower")) field.Fail("eating it would count as a hit");
+    for (const Json& target : thing.ItemsOf("targets")) CheckOnIsland(target.As<Vec2>(), target);
     bosses += isBoss;
     return reader->second(thing);
 }
@@ -119,9 +120,13 @@ std::vector<Vec2> PlacementReader::ReadPlaces(const Json& entry, int defaultCoun
     std::vector<Vec2> places;
     for (int member = 0; member < count; ++member) {
         places.push_back(entry.Get<Vec2>("at") + PlaceInGroup(member, count) * radius);
-        if (plan.coast.Depth(places.back()) < kWallClearance) entry["at"].Fail("this is off the island");
+        CheckOnIsland(places.back(), entry["at"]);
     }
     return places;
+}
+
+void PlacementReader::CheckOnIsland(Vec2 place, const Json& field) const {
+    if (plan.coast.Depth(place) < kWallClearance) field.Fail("this is off the island");
 }
 
 std::string PlacementReader::Claim(std::string name, const Json& entry) {

@@ -26,6 +26,7 @@ private:
     void AddThings(const Json& entry, std::vector<ThingPlan>& things);
     ThingBuilder ReadKind(const Json& thing);
     std::vector<Vec2> ReadPlaces(const Json& entry, int defaultCount) const;
+    void CheckOnIsland(Vec2 place, const Json& field) const;
     std::string Claim(std::string name, const Json& entry);
 
     const Content& content;

@@ -1,5 +1,6 @@
 #include "ui/tutorial/Tutorial.h"
 
+#include "crowd/Eatable.h"
 #include "economy/coins/CoinManager.h"
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
@@ -109,7 +110,9 @@ void Tutorial::StepWait() {
 void Tutorial::StepCollectBones() {
     Say(kLoopHint);
     PointAt(TutorialEnemies1);
-    if (Bones() >= kFirstGroupBones) GoTo(TutorialState::CollectBonesPart2);
+    // A damaged save may have lost the bones of those already eaten.
+    const bool noneLeft = !TutorialEnemies1 || !TutorialEnemies1->GetInChildren<Eatable>();
+    if (Bones() >= kFirstGroupBones || noneLeft) GoTo(TutorialState::CollectBonesPart2);
 }
 
 void Tutorial::StepCollectBonesPart2() {

@@ -65,6 +65,8 @@ TEST_F(LevelFileTest, AMistakeNamesTheFileAndTheField) {
         {"groups", R"([{"at": [0, 0], "of": "Bill"}])", "groups[0].of: there is no such creature"},
         {"groups", R"([{"at": [0, 0], "count": 0}])", "groups[0].count"},
         {"things", R"([{"kind": "dragon", "at": [0, 0]}])", "things[0].kind: there is no such kind"},
+        {"things", R"([{"kind": "stickman", "additional": true, "at": [0, 0]}])",
+         "things[0].additional: unknown field"},
         {"things", R"([{"kind": "miner", "at": [0, 0]}])", "things[0]: this belongs in an event"},
         {"things", R"([{"kind": "dividingBoss", "at": [0, 0]}])",
          "things[0].kind: a boss needs a boss level"},
@@ -77,6 +79,9 @@ TEST_F(LevelFileTest, AMistakeNamesTheFileAndTheField) {
         const std::string message = Mistake("Test", {{key, value}});
         EXPECT_TRUE(message.starts_with("Test.json: ") && message.find(expected) != message.npos) << message;
     }
+    const std::string leaper = R"([{"kind": "jumpingBoss", "at": [0, 0], "targets": [[0, 5], [20, 0]]}])";
+    EXPECT_EQ(Mistake("TestBoss", {{"type", R"("boss")"}, {"things", leaper}}),
+              "TestBoss.json: things[0].targets[1]: this is off the island");
     EXPECT_NE(Mistake("Test2", {}).find("must not end in a digit"), std::string::npos);
 }
 
