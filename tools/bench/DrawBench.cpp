@@ -76,8 +76,9 @@ void Draw(benchmark::State& state) {
 }
 
 // Software GL draws on threads of its own, so the CPU time is that of the whole process.
+// Draw/0 is the empty field.
 BENCHMARK(Draw)
-    ->Arg(500)
+    ->Arg(0)->Arg(100)->Arg(500)
     ->Iterations(kFramesPerRun)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -55,6 +55,7 @@ Display::~Display() = default;
 void Display::Play(Engine& engine) {
     WindowEvents& events = parts->events ? *parts->events : parts->events.emplace(parts->window);
     FramePacer pacer;
+    WarmUp();
     while (!events.AskedToEnd()) {
         const float seconds = pacer.AwaitFrame(events.IsPaused() ? kPausedRate : Time::TargetFrameRate());
         events.Deliver(engine);
@@ -66,6 +67,10 @@ void Display::Play(Engine& engine) {
         parts->window.Swap();
     }
     engine.Quit();
+}
+
+void Display::WarmUp() {
+    parts->scene.WarmUp();
 }
 
 int Display::Draw() {

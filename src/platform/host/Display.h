@@ -31,6 +31,8 @@ public:
     // closed or the process is asked to end. Then it tells the game to quit.
     void Play(Engine& engine);
 
+    // Makes the next drawing slow, so that later ones need not be. `Play` does this by itself.
+    void WarmUp();
     // Draws the game as it is now, and returns how many draw calls that took.
     int Draw();
     // These two draw, and then hand over the picture or save it as a PNG file.

@@ -8,6 +8,8 @@ namespace coil {
 // Draws the particles of every effect in one call.
 class ParticlePainter {
 public:
+    // A particle of no size, so that the next drawing uses the shader.
+    void AddRehearsal() { billboards.Add({}, {}, {}, kClear); }
     void Draw(const View& view);
 
 private:

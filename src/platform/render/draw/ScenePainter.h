@@ -10,6 +10,9 @@ namespace coil {
 class ScenePainter {
 public:
     void Draw(const Camera& camera);
+    // Drivers finish compiling a shader only when it is first drawn with, which holds up several frames.
+    // This has the next drawing get that over with, unseen.
+    void WarmUp() { rehearses = true; }
 
 private:
     void GatherTubes(const View& view);
@@ -21,6 +24,7 @@ private:
     TubeShape tubeShape;
     gl::Program sky{"sky.vert", "sky.frag"};
     gl::VertexArray noVertices;
+    bool rehearses = false;
 };
 
 }  // namespace coil

@@ -1,5 +1,7 @@
 #include "platform/render/draw/SurfacePainter.h"
 
+#include "platform/render/MeshBuilder.h"
+
 namespace coil {
 namespace {
 
@@ -12,6 +14,14 @@ constexpr float kFlatShare = 0.5f;
 constexpr float kSmallestPattern = 0.001f;
 // Stays below 1, as it is added to a clip's number.
 constexpr float kLatestProgress = 0.9999f;
+
+constexpr Color kGlass = kWhite.WithAlpha(0.5f);
+const Material kUsualMeshMaterials[] = {{},
+                                        {.gloss = 0},
+                                        {.color = kGlass},
+                                        {.color = kGlass, .gloss = 0},
+                                        {.pattern = Pattern::Spots},
+                                        {.pattern = Pattern::Lava}};
 
 Finish FinishOf(const Material& material, const Model& model) {
     const bool flat = model.extent.y < kFlatShare * std::max(model.extent.x, model.extent.z);
@@ -49,6 +59,15 @@ void SurfacePainter::Gather(const View& view) {
     for (const FigureRenderer* renderer : Roster<FigureRenderer>::Members()) AddFigure(view, *renderer);
 }
 
+void SurfacePainter::AddRehearsal() {
+    static const MeshPtr mesh = MeshBuilder().Sphere({}, 1).Build();
+    static const auto figure = std::make_shared<const Figure>(Figure{.limbs = {{mesh}}});
+    const Mat4 nowhere(0);
+    for (const Material& material : kUsualMeshMaterials) Add(models.Of(mesh), material, nowhere, {});
+    Add(models.Of(figure), {}, nowhere, {});
+    Add(models.Of(figure).AtSize(0), {}, nowhere, {});
+}
+
 void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
     if (tubeCount == tubeModels.size()) tubeModels.emplace_back();
     Model& model = tubeModels[tubeCount++];
@@ -57,7 +76,9 @@ void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
 }
 
 void SurfacePainter::DrawSolid(const View& view) {
-    SortAndUpload();
+    std::ranges::sort(items, [](const Item& a, const Item& b) {
+        return std::tie(a.batch, a.order, a.instance) < std::tie(b.batch, b.order, b.instance);
+    });
     DrawBatches(view, false);
 }
 
@@ -114,13 +135,16 @@ void SurfacePainter::Add(const Model& model, const Material& material, const Mat
                          playback});
 }
 
-void SurfacePainter::SortAndUpload() {
-    std::ranges::sort(items, [](const Item& a, const Item& b) {
-        return std::tie(a.batch, a.order, a.instance) < std::tie(b.batch, b.order, b.instance);
-    });
-    sortedInstances.clear();
-    for (const Item& item : items) sortedInstances.push_back(instances[item.instance]);
-    instanceBuffer.Fill(sortedInstances);
+// Every batch starts the buffer afresh. Attributes that moved from draw to draw would make some drivers
+// compile each shader a second time, in mid-game.
+void SurfacePainter::Upload(std::span<const Item> batch) {
+    batchInstances.clear();
+    batchInstances.reserve(instances.capacity());
+    for (const Item& item : batch) batchInstances.push_back(instances[item.instance]);
+    instanceBuffer.Fill(batchInstances);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), i * sizeof(Vec4), gl::Per::Instance);
+    }
 }
 
 void SurfacePainter::DrawBatches(const View& view, bool seeThrough) {
@@ -144,11 +168,7 @@ void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
     program.Set("motions", model.motions);
 
     model.Bind();
-    instanceBuffer.Bind();
-    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance),
-                           first * sizeof(Instance) + i * sizeof(Vec4), gl::Per::Instance);
-    }
+    Upload(std::span(items).subspan(first, count));
     // Space is left-handed, so a front face runs clockwise on screen.
     glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
     gl::DrawTriangles(0, model.indexCount, count);

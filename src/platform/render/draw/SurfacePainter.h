@@ -13,6 +13,8 @@ public:
     // Starts a camera's list with the meshes and figures that it sees.
     void Gather(const View& view);
     void AddTube(const TubeShape& shape, const Material& material);
+    // Adds one thing of no size for each shader that any level may need.
+    void AddRehearsal();
     // Closes the list and draws its solid part. The see-through part goes over everything solid.
     void DrawSolid(const View& view);
     void DrawSeeThrough(const View& view);
@@ -47,7 +49,7 @@ private:
     void AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix,
                    Vec4 playback = {});
     void Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback);
-    void SortAndUpload();
+    void Upload(std::span<const Item> batch);
     void DrawBatches(const View& view, bool seeThrough);
     void DrawBatch(const View& view, size_t first, size_t count);
 
@@ -57,7 +59,7 @@ private:
     SurfaceShaders shaders;
     std::vector<Item> items;
     std::vector<Instance> instances;
-    std::vector<Instance> sortedInstances;
+    std::vector<Instance> batchInstances;
     gl::Buffer instanceBuffer;
 };
 

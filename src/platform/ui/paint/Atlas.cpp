@@ -17,6 +17,9 @@ constexpr std::array kIconSizes{8, 16, 24, 32, 48, 64, 96, 128, 180, 256, 360, 5
 // Filtering blurs a picture that is drawn at its own size between pixels, which shows on small ones.
 constexpr float kSmallIcon = 180;
 constexpr float kOversampling = 1.35f;
+// Backdrops and glows fill the screen. At that size each would hold up five frames, and take a quarter of
+// the texture.
+constexpr float kLargestSoftIcon = 512;
 
 int IconSizeFor(float pixels) {
     const float wanted = std::max(pixels, std::min(pixels * kOversampling, kSmallIcon));
@@ -44,6 +47,7 @@ Atlas::Atlas() : side(kFirstSide), texture(side, side, gl::Texture::Format::Rgba
 
 Area Atlas::PlaceOf(const Sprite& sprite, float pixels) {
     const IconSet::Icon& icon = icons.Find(sprite);
+    if (icon.soft) pixels = std::min(pixels, kLargestSoftIcon);
     const auto [entry, isNew] = iconPlaces[&icon].try_emplace(IconSizeFor(pixels));
     if (isNew && !full) entry->second = Add(icon.Rasterised(entry->first));
     return entry->second;

@@ -43,8 +43,9 @@ ColorBitmap IconSet::Icon::Rasterised(int pixels) const {
 
 IconSet::IconSet() {
     for (const std::string& name : assets::List("icons")) {
-        icons[name] = {name, assets::ReadText(PathOf(name))};
-        icons[name].Rasterised(kTrialPixels);
+        Icon& icon = icons[name] = {name, assets::ReadText(PathOf(name))};
+        icon.soft = icon.svg.find(R"(class="soft")") != std::string::npos;
+        icon.Rasterised(kTrialPixels);
     }
 }
 

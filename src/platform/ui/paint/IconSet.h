@@ -17,6 +17,8 @@ public:
 
         std::string name;
         std::string svg;
+        // Its root has `class="soft"`: it has no fine detail, and stands being enlarged.
+        bool soft = false;
     };
 
     // Reads and tries them all, so that a malformed one is an `Error` at launch and not in mid-game.
