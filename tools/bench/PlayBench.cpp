@@ -70,7 +70,7 @@ void Play(benchmark::State& state) {
     state.counters["mb_at_end"] = ResidentMegabytes();
 }
 
-BENCHMARK(Play)->Arg(3)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Play)->Arg(2)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace coil::bench

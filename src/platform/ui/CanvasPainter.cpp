@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/paint/ImagePainter.h"
@@ -10,6 +11,11 @@
 
 namespace coil {
 namespace {
+
+// In widths of the screen. A sign in the world gets larger than this only as it passes under the camera,
+// which is not worth holding up a frame for a sharper picture.
+constexpr float kLargestSign = 0.65f;
+constexpr float kAnySize = std::numeric_limits<float>::infinity();
 
 // Things pop and pulse all the time. Counting their scale in powers of two keeps that from asking for
 // a picture of every size on the way.
@@ -42,7 +48,7 @@ public:
         WorldCanvasView::Gather(viewProjection, camera, views);
         Build([this] {
             for (const WorldCanvasView& view : views)
-                Paint(view.canvas->Owner(), view.toClip, 1, view.density);
+                Paint(view.canvas->Owner(), view.toClip, 1, view.density, kLargestSign * Screen::Size().x);
         });
         Draw(true);
     }
@@ -51,7 +57,7 @@ public:
         const Mat4 toClip = glm::ortho(0.0f, Canvas::Size().x, 0.0f, Canvas::Size().y);
         Build([&] {
             for (const Canvas* canvas : Canvas::InOrder())
-                Paint(canvas->Owner(), toClip, Canvas::PixelsPerUnit(), 1);
+                Paint(canvas->Owner(), toClip, Canvas::PixelsPerUnit(), 1, kAnySize);
         });
         Draw(false);
     }
@@ -69,7 +75,7 @@ private:
 
     // A canvas unit is `pixelsPerUnit` times `zoom` pixels, of which only the zoom changes from frame to
     // frame.
-    void Paint(const Object& canvas, const Mat4& toClip, float pixelsPerUnit, float zoom) {
+    void Paint(const Object& canvas, const Mat4& toClip, float pixelsPerUnit, float zoom, float mostPixels) {
         batch.BeginCanvas(toClip);
         const Widget root(canvas);
         VisitCanvas(root, Box::OfRoot(root), [&](const Widget& widget, Box& box) {
@@ -79,7 +85,7 @@ private:
                     box.toCanvas * Affine::About(box.area.Middle(), glm::mat2(widget.button->Squash()));
             }
             const float scale = ScaleOf(box) * zoom;
-            if (widget.image) images.Paint(*widget.image, box, pixelsPerUnit * Steadied(scale));
+            if (widget.image) images.Paint(*widget.image, box, pixelsPerUnit * Steadied(scale), mostPixels);
             if (widget.text)
                 texts.Paint(*widget.text, box, widget.rect ? box.area.Size() : Vec2{}, pixelsPerUnit * scale);
             return true;

@@ -11,7 +11,7 @@ enum Location : GLuint { kPosition, kNormal, kPaint, kJoint, kTangent = kJoint, 
 // Swinging limbs reach beyond the figure at rest.
 constexpr float kFigureReach = 1.3f;
 
-constexpr float kSimplerSizes[] = {48, 110};
+constexpr float kSimplerSizes[] = {48, 64, 84, 110};
 // How far a simplified figure may stray from the original, at its largest.
 constexpr float kStrayPixels = 1.2f;
 

@@ -2,11 +2,16 @@
 
 #include <array>
 
+#include "platform/core/Time.h"
+
 namespace coil {
 namespace {
 
 constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 4096;
+// A full texture mostly holds pictures that are no longer shown, and clearing it is cheaper than growing
+// it. It grows only when it fills again within so many seconds.
+constexpr double kShortestUse = 3;
 // Pictures are drawn with one texel of their border, and filtering reads one more.
 constexpr int kBorder = 2;
 // A shelf takes pictures down to this share of its height.
@@ -75,12 +80,13 @@ void Atlas::Clear() {
     iconPlaces.clear();
     glyphPlaces.clear();
     full = false;
+    lastCleared = Time::RealNow();
 }
 
 Area Atlas::Add(const ColorBitmap& picture) {
     const ColorBitmap bordered = WithBorder(picture);
     Shelf* shelf = ShelfFor(bordered.size);
-    if (!shelf && Grow()) shelf = ShelfFor(bordered.size);
+    if (!shelf && Time::RealNow() < lastCleared + kShortestUse && Grow()) shelf = ShelfFor(bordered.size);
     if (!shelf) {
         full = true;
         return {};

@@ -44,6 +44,7 @@ private:
     gl::Texture texture;
     std::vector<Shelf> shelves;
     bool full = false;
+    double lastCleared = -std::numeric_limits<double>::infinity();
     std::unordered_map<const IconSet::Icon*, std::map<int, Area>> iconPlaces;
     std::unordered_map<const Glyph*, Area> glyphPlaces;
 };

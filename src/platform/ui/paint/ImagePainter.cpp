@@ -22,14 +22,14 @@ Vec2 Onward(float share) {
 
 }  // namespace
 
-void ImagePainter::Paint(const Image& image, const Box& box, float density) {
+void ImagePainter::Paint(const Image& image, const Box& box, float density, float mostPixels) {
     const Color color = image.color.WithAlpha(image.color.a * box.alpha);
     if (image.sprite.name.empty() || !(color.a > 0) || !(image.fillAmount > 0) || box.area.IsEmpty()) return;
 
     const Vec2 size = box.area.Size();
     const float corner = std::min({image.corner, size.x / 2, size.y / 2});
     const float pictureSize = corner > 0 ? 2 * corner : std::max(size.x, size.y);
-    Shape shape{box.area, corner, atlas.PlaceOf(image.sprite, pictureSize * density)};
+    Shape shape{box.area, corner, atlas.PlaceOf(image.sprite, std::min(pictureSize * density, mostPixels))};
     if (atlas.IsFull()) return;
 
     const float share = image.fillAmount;

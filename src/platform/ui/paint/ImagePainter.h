@@ -11,7 +11,7 @@ public:
     ImagePainter(Atlas& atlas, QuadBatch& batch) : atlas(atlas), batch(batch) {}
 
     // `density` is in pixels per unit of the box's area.
-    void Paint(const Image& image, const Box& box, float density);
+    void Paint(const Image& image, const Box& box, float density, float mostPixels);
 
 private:
     // A picture as it is laid over an area. Without a corner it is simply stretched.

@@ -14,7 +14,7 @@ namespace {
 // move apart to make room.
 constexpr float kEmboldening = 0.016f;
 constexpr float kTracking = 0.012f;
-constexpr char32_t kLastKerned = U'~';
+constexpr char32_t kKerned = U'~' + 1;
 
 constexpr int kBaselineRow = static_cast<int>(Glyph::kTop * Glyph::kPixelsPerEm);
 constexpr int kRows = static_cast<int>((Glyph::kTop - Glyph::kBottom) * Glyph::kPixelsPerEm);
@@ -101,7 +101,7 @@ struct Typeface::Fonts {
     }
 };
 
-Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
+Typeface::Typeface() : fonts(std::make_unique<Fonts>()), kernings(kKerned * kKerned) {}
 
 Typeface::~Typeface() = default;
 
@@ -112,12 +112,11 @@ const Glyph& Typeface::GlyphOf(char32_t character) {
 }
 
 float Typeface::Kerning(char32_t first, char32_t second) {
-    if (first > kLastKerned || second > kLastKerned) return 0;
-    const auto [entry, isNew] = kernings.try_emplace(first << 8 | second);
-    if (isNew)
-        entry->second =
-            MeasureKerning(fonts->latin.get(), static_cast<char>(first), static_cast<char>(second));
-    return entry->second;
+    if (first >= kKerned || second >= kKerned) return 0;
+    std::optional<float>& kerning = kernings[first * kKerned + second];
+    if (!kerning)
+        kerning = MeasureKerning(fonts->latin.get(), static_cast<char>(first), static_cast<char>(second));
+    return *kerning;
 }
 
 }  // namespace coil

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/paint/Bitmap.h"
 
@@ -43,7 +45,8 @@ private:
 
     std::unique_ptr<Fonts> fonts;
     std::unordered_map<char32_t, Glyph> glyphs;
-    std::unordered_map<char32_t, float> kernings;
+    // A place for every pair, so that a counter that shows new digits allocates nothing.
+    std::vector<std::optional<float>> kernings;
 };
 
 }  // namespace coil
