@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "platform/storage/DataFolder.h"
+#include "playtest/monkey/Monkey.h"
 #include "playtest/run/Playtest.h"
 
 namespace coil::playtest {
@@ -17,6 +18,11 @@ struct Flags {
             ->check(CLI::Range(10, 1000));
         app.add_option("--stop-after", stopAfter, "Stop dead after so many seconds of the game, as if killed")
             ->check(CLI::Range(0.0, 1e9));
+        app.add_option("--monkey", monkeySeconds,
+                       "Mix random input into the play, for so many seconds of the game")
+            ->check(CLI::Range(1.0, 1e9))
+            ->type_name("SECONDS")
+            ->excludes("--levels", "--stop-after");
         app.add_option("--shots", settings.shots, "Save pictures of the main moments here")->type_name("DIR");
         app.add_flag("--videos", settings.videos,
                      "Take offers, open chests, buy a skin and play the egg board");
@@ -25,6 +31,7 @@ struct Flags {
     Options game;
     Playtest::Settings settings;
     int levels = 3;
+    double monkeySeconds = 0;
     double stopAfter = std::numeric_limits<double>::infinity();
 };
 
@@ -33,15 +40,26 @@ void Print(const LevelReport& report) {
     std::fflush(stdout);
 }
 
+void PlayLevels(Playtest& playtest, const Flags& flags) {
+    while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter)
+        playtest.PlayFrame();
+    if (playtest.LevelsCompleted() == flags.levels) playtest.GetGame().engine.Quit();
+}
+
+void PlayWithMonkey(Playtest& playtest, const Flags& flags) {
+    Monkey monkey(playtest, flags.game.seed);
+    while (Time::RealNow() < flags.monkeySeconds || !monkey.HasRecovered()) monkey.Step();
+    Log::Info("The game came through {} bursts in {:.0f} s", monkey.Bursts(), Time::RealNow());
+    playtest.GetGame().engine.Quit();
+}
+
 int Play(const Flags& flags) {
     // Without a folder nothing is kept, so that it never plays on somebody's real save.
     std::optional<DataFolder> folder;
     if (!flags.game.dataDir.empty()) folder.emplace(flags.game.dataDir);
     Playtest playtest(folder ? flags.game.SetupFor(*folder) : flags.game.Setup(), flags.settings);
     playtest.onLevelCompleted.Register(Print);
-    while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter)
-        playtest.PlayFrame();
-    if (playtest.LevelsCompleted() == flags.levels) playtest.GetGame().engine.Quit();
+    flags.monkeySeconds > 0 ? PlayWithMonkey(playtest, flags) : PlayLevels(playtest, flags);
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

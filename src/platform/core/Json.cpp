@@ -34,8 +34,14 @@ struct Json::Node {
 Json::Json(std::shared_ptr<Node> node) : node(std::move(node)) {}
 
 Json Json::Parse(std::string_view text, std::string_view source) {
+    // Copying a value recurses, so a text of nothing but brackets could overflow the stack.
+    constexpr int kDeepestNesting = 64;
+    const auto limitDepth = [source](int depth, Value::parse_event_t, Value&) {
+        if (depth > kDeepestNesting) throw Error("{}: nested too deeply", source);
+        return true;
+    };
     try {
-        return Json(Node::Root(Value::parse(text, nullptr, true, true), source));
+        return Json(Node::Root(Value::parse(text, limitDepth, true, true), source));
     } catch (const Value::exception& failure) {
         // What comes before the first space is the library's error code.
         const std::string_view message = failure.what();

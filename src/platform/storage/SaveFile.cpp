@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+constexpr std::uintmax_t kPageBytes = 4096;
+
 // The file's contents are at fault, and not the disk or the game.
 class Damage : public Error {
     using Error::Error;
@@ -21,6 +23,13 @@ class Damage : public Error {
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
+}
+
+// The end of a page that is cut short reads as zeros, which no check inside the file notices. But a log
+// may hold that page, which was then still being copied over.
+bool EndsInsideAPage(const fs::path& file) {
+    const fs::path log = Beside(file, "-wal");
+    return exists(file) && fs::file_size(file) % kPageBytes != 0 && (!exists(log) || fs::is_empty(log));
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
@@ -124,6 +133,7 @@ bool SaveFile::OpenIfSound() {
     const bool hadProgress = exists(file) && exists(backup);
     // Opening a file that has been cut down to nothing would discard its log.
     if (hadProgress && fs::is_empty(file)) return false;
+    if (EndsInsideAPage(file)) return false;
     database = std::make_unique<Database>(file);
     try {
         database->KeepLogOnClose(true);
@@ -185,6 +195,9 @@ void SaveFile::BackUp() {
         fs::rename(fresh, backup);
     } catch (const std::exception& failure) {
         Log::Warning("No copy of the save could be made: {}", failure.what());
+        // Half a copy would take up the last of the room.
+        std::error_code ignored;
+        fs::remove(fresh, ignored);
     }
 }
 

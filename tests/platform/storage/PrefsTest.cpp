@@ -177,6 +177,17 @@ TEST_F(PrefsTest, AWriteThatFailsIsReportedAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("COINS"), 10);
 }
 
+TEST_F(PrefsTest, ASaveThatIsCutShortAnywhereNeverGivesWrongValues) {
+    for (int key = 0; key < 100; ++key) Prefs::SetString(std::to_string(key), std::string(100, 'x'));
+    Frames(1);
+    engine.reset();
+    const PrefStore::Table whole = SaveFile(folder.path).Load();
+    for (std::uintmax_t lost = 1; lost < fs::file_size(save); lost *= 2) {
+        fs::resize_file(save, fs::file_size(save) - lost);
+        EXPECT_TRUE(SaveFile(folder.path).Load() == whole) << lost;
+    }
+}
+
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     EXPECT_THROW(DataFolder{folder.path}, Error);
     EXPECT_THROW(DataFolder{save / "inside-a-file"}, Error);

@@ -39,20 +39,24 @@ EngineSetup Playtest::WithOwnCalendar(EngineSetup setup) {
 void Playtest::PlayFrame() {
     if (!std::exchange(playerHasControl, true)) player.ChangeHands();
     player.Step();
-    Advance();
+    Advance(frameSeconds);
     if (photographer) photographer->Step(player.Doing());
     secondsWithoutProgress += frameSeconds;
     if (secondsWithoutProgress > kStallSeconds) Stall();
 }
 
-void Playtest::RunFrame() {
-    if (std::exchange(playerHasControl, false)) player.ChangeHands();
-    Advance();
+void Playtest::RunFrame(float seconds) {
+    TakeOver();
+    Advance(seconds);
 }
 
-void Playtest::Advance() {
-    game.engine.RunFrame(frameSeconds);
-    secondsRun += frameSeconds;
+void Playtest::TakeOver() {
+    if (std::exchange(playerHasControl, false)) player.ChangeHands();
+}
+
+void Playtest::Advance(float seconds) {
+    game.engine.RunFrame(seconds);
+    secondsRun += seconds;
     const int progressBefore = scorecard.Progress();
     if (const std::optional<LevelReport> report = scorecard.Step()) {
         ++levelsCompleted;

@@ -22,10 +22,15 @@ public:
     // One frame, played by the automatic player. Throws an `Error` when it has got nowhere for minutes.
     void PlayFrame();
     // One frame with the player's hand off the screen, for a caller that sends input of its own.
-    void RunFrame();
+    void RunFrame() { RunFrame(frameSeconds); }
+    void RunFrame(float seconds);
+    // Takes the player's hand off the screen at once.
+    void TakeOver();
 
     Game& GetGame() { return game; }
     int LevelsCompleted() const { return levelsCompleted; }
+    int Progress() const { return scorecard.Progress(); }
+    std::string_view Doing() const { return player.Doing(); }
 
     CallbackList<const LevelReport&> onLevelCompleted;
     // What the calendar said at the launch. Changing it is like setting the device's clock.
@@ -33,7 +38,7 @@ public:
 
 private:
     EngineSetup WithOwnCalendar(EngineSetup setup);
-    void Advance();
+    void Advance(float seconds);
     [[noreturn]] void Stall();
 
     float frameSeconds;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The game plays on when the disk is full, and loses nothing that it had. Usage: full_disk_test.sh COIL-PLAYTEST
+set -euo pipefail
+playtest=$1
+
+# The disk is a tiny file system that only this test sees. Where none may be mounted, the test is skipped.
+if [[ ${2-} != inside ]]; then
+    unshare --map-root-user --mount mount -t tmpfs none /tmp 2>/dev/null || exit 77
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    unshare --map-root-user --mount "$0" "$playtest" inside "$work"
+    exit
+fi
+log=$3/log
+disk=$3/disk
+mkdir "$disk"
+mount -t tmpfs -o size=8m none "$disk"
+
+fail() {
+    echo "FAILED: $1"
+    tail "$log"
+    exit 1
+}
+
+# fill [KILOBYTES LEFT]
+fill() {
+    cat /dev/zero >>"$disk/filler" 2>/dev/null || truncate --size "-${1:-0}K" "$disk/filler"
+}
+
+# plays LEVEL [WARNING]: the game starts at that level, and completes it.
+plays() {
+    "$playtest" --data-dir "$disk/data" --fps 30 --levels 1 >"$log" 2>&1 || fail "level $1 was not completed"
+    grep -q "^{\"level\":$1," "$log" || fail "the game did not start at level $1"
+    grep -q "${2-}" "$log" || fail "the game did not say '$2'"
+}
+
+echo "A first start on a full disk"
+fill
+plays 0 "not being saved"
+rm "$disk/filler"
+plays 0
+
+echo "A later start on a full disk"
+fill
+plays 1 "not being saved"
+
+echo "A disk that fills up in mid-play"
+fill 200
+plays 1 "not being saved"
+rm "$disk/filler"
+plays 1
+
+echo "A truncated save on a full disk"
+truncate --size 5000 "$disk/data/save.db"
+fill
+plays 1 "The save was damaged"
+
+echo "Room is made in mid-play"
+"$playtest" --data-dir "$disk/data" --fps 30 --levels 2 2>&1 | while read -r line; do
+    [[ $line != *"not being saved"* ]] || rm -f "$disk/filler"
+    echo "$line"
+done >"$log"
+grep -q "being saved again" "$log" || fail "the game did not save again"
+plays 3

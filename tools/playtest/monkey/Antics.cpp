@@ -1,0 +1,225 @@
+#include "playtest/monkey/Antics.h"
+
+#include "meta/DragController.h"
+#include "meta/MetaGameManager.h"
+#include "meta/SinglePlace.h"
+#include "platform/render/Camera.h"
+#include "platform/services/local/LocalPublisher.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "playtest/run/Playtest.h"
+
+namespace coil::playtest {
+namespace {
+
+using Phase = PointerEvent::Phase;
+
+constexpr int kFingers = 3;
+constexpr int kKeys = static_cast<int>(Key::Other) + 1;
+constexpr int kDragMoves = 4;
+// Waits, in frames.
+constexpr int kInstant = 2;
+constexpr int kMoment = 12;
+constexpr int kWhile = 150;
+// Up to a minute, an hour, a day, a year and a century.
+constexpr std::array kClockJumps{60.0f, 3600.0f, 86'400.0f, 3.2e7f, 3.2e9f};
+constexpr DateTime kEarliestDate{1900};
+constexpr DateTime kLatestDate{2500};
+constexpr std::array kScreenSizes{Vec2(540, 960), Vec2(360, 840), Vec2(768, 1024), Vec2(1080, 2340)};
+
+template <class List>
+auto AnyOf(const List& list, RandomStream& random) {
+    return list[random.Below(static_cast<int>(list.size()))];
+}
+
+}  // namespace
+
+void Antics::Step() {
+    if (script.empty()) PlanNext();
+    script.front()();
+    script.pop_front();
+}
+
+void Antics::PlanNext() {
+    struct Antic {
+        void (Antics::*plan)();
+        int weight;
+    };
+    constexpr Antic kAntics[] = {
+        {&Antics::Tap, 24},          {&Antics::DoubleTap, 10},
+        {&Antics::TwoFingerTap, 10}, {&Antics::SlipOff, 3},
+        {&Antics::Drag, 5},          {&Antics::DragEgg, 12},
+        {&Antics::Steer, 5},         {&Antics::LeaveFingerDown, 2},
+        {&Antics::PressKey, 6},      {&Antics::RollWheel, 2},
+        {&Antics::SkipVideo, 3},     {&Antics::LoseFocus, 3},
+        {&Antics::GoAway, 4},        {&Antics::SetClock, 3},
+        {&Antics::Stutter, 3},       {&Antics::Resize, 1},
+        {&Antics::Idle, 4},
+    };
+    int total = 0;
+    for (const Antic& antic : kAntics) total += antic.weight;
+    const Antic* chosen = kAntics;
+    for (int roll = random.Below(total); roll >= chosen->weight; ++chosen) roll -= chosen->weight;
+    (this->*chosen->plan)();
+    script.push_back([this] { playtest.RunFrame(); });
+    WaitUpTo(OneIn(2) ? kInstant : kMoment);
+}
+
+void Antics::Tap() {
+    TapAt(AnyTarget());
+}
+
+void Antics::DoubleTap() {
+    const Vec2 point = AnyTarget();
+    TapAt(point);
+    WaitUpTo(OneIn(2) ? kInstant : kMoment);
+    TapAt(point);
+}
+
+// The fingers lift in the same frame, so two buttons that rule each other out are both clicked.
+void Antics::TwoFingerTap() {
+    const std::array points{AnyTarget(), AnyTarget()};
+    for (const Phase phase : {Phase::Down, Phase::Up}) {
+        for (const int finger : {0, 1}) Touch(phase, points[finger], finger);
+        WaitUpTo(kInstant);
+    }
+}
+
+void Antics::SlipOff() {
+    const Vec2 from = AnyTarget();
+    DragBetween(from, AnyTarget(), kMoment);
+}
+
+void Antics::Drag() {
+    const Vec2 from = AnyPoint();
+    DragBetween(from, AnyPoint(), kInstant);
+}
+
+// Also when the board is closed, which must then take no notice.
+void Antics::DragEgg() {
+    const auto places = World::FindAll<SinglePlace>();
+    if (places.empty()) return;
+    const Camera& camera = *MetaGameManager::Require().Owner().Get<DragController>()->DragCamera;
+    const auto anyPlace = [&] { return camera.WorldToScreen(AnyOf(places, random)->GetPlaceSitPosition()); };
+    const Vec2 from = anyPlace();
+    DragBetween(from, anyPlace(), kInstant);
+}
+
+void Antics::Steer() {
+    const Vec2 middle = Screen::Size() / 2.0f;
+    DragBetween(middle, middle + random.InUnitCircle() * middle.x, kWhile);
+}
+
+// What comes next happens in the middle of a press or a drag.
+void Antics::LeaveFingerDown() {
+    const int finger = AnyFinger();
+    Touch(Phase::Down, AnyTarget(), finger);
+    WaitUpTo(kInstant);
+    if (OneIn(2)) Touch(Phase::Move, AnyPoint(), finger);
+}
+
+void Antics::PressKey() {
+    const auto key = static_cast<Key>(random.Below(kKeys));
+    Send(KeyEvent{key, true});
+    WaitUpTo(kMoment);
+    if (!OneIn(4)) Send(KeyEvent{key, false});
+}
+
+void Antics::RollWheel() {
+    Touch(Phase::Move, AnyPoint(), PointerEvent::kMouse);
+    Send(WheelEvent{random.Range(-kMoment, kMoment)});
+}
+
+void Antics::SkipVideo() {
+    script.push_back([] { dynamic_cast<LocalPublisher&>(Services::GetPublisher()).SkipVideo(); });
+}
+
+void Antics::LoseFocus() {
+    script.push_back([this] { playtest.GetGame().engine.SetFocus(false); });
+    WaitUpTo(OneIn(2) ? kInstant : kWhile);
+    if (OneIn(2)) SetClock();
+    script.push_back([this] { playtest.GetGame().engine.SetFocus(true); });
+}
+
+void Antics::GoAway() {
+    Engine& engine = playtest.GetGame().engine;
+    script.push_back([&engine] { engine.SetFocus(false); });
+    script.push_back([&engine] { engine.SetPaused(true); });
+    SetClock();
+    script.push_back([&engine] { engine.SetPaused(false); });
+    script.push_back([&engine] { engine.SetFocus(true); });
+    Stutter();
+}
+
+void Antics::SetClock() {
+    const float most = AnyOf(kClockJumps, random);
+    const auto jump = static_cast<std::int64_t>(random.Range(-most, most));
+    script.push_back([&time = playtest.launchTime, jump] {
+        time = std::clamp(time + jump, *kEarliestDate.ToSeconds(), *kLatestDate.ToSeconds());
+    });
+}
+
+// Frames that take no time at all, and frames that take far too long.
+void Antics::Stutter() {
+    for (int left = random.Below(kMoment); left > 0; --left) {
+        const float seconds = OneIn(4) ? 0 : random.Range(0, 2 * Time::kLongestFrame);
+        script.push_back([this, seconds] { playtest.RunFrame(seconds); });
+    }
+}
+
+void Antics::Resize() {
+    script.push_back([size = AnyOf(kScreenSizes, random)] { Screen::Instance().Resize(size, {}); });
+}
+
+void Antics::Idle() {
+    WaitUpTo(kWhile);
+}
+
+void Antics::Send(const InputEvent& event) {
+    script.push_back([event] { Input::Send(event); });
+}
+
+void Antics::Touch(Phase phase, Vec2 point, int finger) {
+    Send(PointerEvent{phase, point, finger});
+}
+
+void Antics::TapAt(Vec2 point) {
+    const int finger = AnyFinger();
+    Touch(Phase::Down, point, finger);
+    WaitUpTo(kInstant);
+    Touch(Phase::Up, point, finger);
+}
+
+void Antics::DragBetween(Vec2 from, Vec2 to, int mostFramesHeld) {
+    const int finger = AnyFinger();
+    Touch(Phase::Down, from, finger);
+    for (int move = 1; move <= kDragMoves; ++move) {
+        WaitUpTo(kInstant);
+        Touch(Phase::Move, Lerp(from, to, static_cast<float>(move) / kDragMoves), finger);
+    }
+    WaitUpTo(mostFramesHeld);
+    if (!OneIn(kMoment)) Touch(Phase::Up, to, finger);
+}
+
+void Antics::WaitUpTo(int frames) {
+    script.insert(script.end(), random.Below(frames + 1), [this] { playtest.RunFrame(); });
+}
+
+int Antics::AnyFinger() {
+    return OneIn(2) ? PointerEvent::kMouse : random.Below(kFingers);
+}
+
+// Now and then a little outside the picture, where the bars of a wide window are.
+Vec2 Antics::AnyPoint() {
+    constexpr float kOvershoot = 0.05f;
+    const Vec2 share{random.Range(-kOvershoot, 1 + kOvershoot), random.Range(-kOvershoot, 1 + kOvershoot)};
+    return Screen::Size() * share;
+}
+
+Vec2 Antics::AnyTarget() {
+    auto buttons = World::FindAll<Button>();
+    if (!OneIn(5)) std::erase_if(buttons, [](Ref<Button> button) { return !Canvas::CanPress(*button); });
+    return buttons.empty() || OneIn(8) ? AnyPoint() : Canvas::ScreenPointOf(AnyOf(buttons, random)->Owner());
+}
+
+}  // namespace coil::playtest
