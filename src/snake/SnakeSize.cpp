@@ -16,8 +16,6 @@ constexpr float kRepaintSeconds = 2;
 constexpr int kOverfullFactor = 2;
 constexpr int kLargestBite = 500;
 constexpr int kMostBones = 1'000'000;
-// The tutorial's bones must still pay for the first upgrade after a restart.
-constexpr int kTutorialBoneWorth = 2;
 
 }  // namespace
 
@@ -65,7 +63,7 @@ void SnakeSize::OnBonesChanged() {
 void SnakeSize::CheckSavedState() {
     const int fullest = SaturatingAdd(SaturatingMultiply(snake->Capacity(), kOverfullFactor), kLargestBite);
     const int missing = std::clamp(snakeBonesQuantity.Get(), 0, fullest) - BoneCount();
-    if (missing > 0) Append(missing, std::max(LevelLoaderAsync::Require().Level() + 1, kTutorialBoneWorth));
+    if (missing > 0) Append(missing, LevelLoaderAsync::Require().Level() + 1);
 }
 
 // Of the bare upgrade value: multiplier and booster do not show on the body.

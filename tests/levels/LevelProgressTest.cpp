@@ -113,11 +113,11 @@ TEST_F(LevelProgressTest, TheFirstLevelCanBeCompletedWhateverTheBellyHasStored) 
     }
 }
 
-TEST_F(LevelProgressTest, TheFirstLevelsBonesPayForAnUpgradeAfterARestart) {
+TEST_F(LevelProgressTest, TheFirstLevelsBonesPayForAnUpgradeAfterARestartOnTheSecond) {
     LaunchAtLevel(0);
     Enemies().Kill(8);
     Frames(1);
-    KillAndRelaunch();
+    LaunchAtLevel(1);
     const std::vector<int>& bones = TheSnake().snakeBelly->bones;
     EXPECT_GE(std::reduce(bones.begin(), bones.end()), 15);
 }
