@@ -7,7 +7,6 @@ namespace coil {
 namespace {
 
 constexpr float kLift = 2;
-constexpr float kLifeSeconds = 1.5f;
 
 }  // namespace
 

@@ -11,6 +11,8 @@ class RigidBody;
 // A limp stickman, kept inactive until it is thrown.
 class StickmanRagdoll : public Component {
 public:
+    static constexpr float kLifeSeconds = 1.5f;
+
     // Leaves its parent, tumbles for a moment and is gone.
     void StartRagdoll();
 

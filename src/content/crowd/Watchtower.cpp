@@ -8,6 +8,7 @@
 #include "foundation/Layers.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -60,6 +61,33 @@ struct LooseLimb {
     MeshPtr mesh;
 };
 
+// Throws a ragdoll in proportion to its size, so that in any level it lands, lies a moment and shrinks away.
+class Tumble : public Component {
+public:
+    explicit Tumble(StickmanRagdoll& ragdoll) : ragdoll(ragdoll) {}
+
+    void Start() override {
+        constexpr float kShrinkSeconds = 0.25f;
+        const Timing atTheEnd{kShrinkSeconds, Ease::In, StickmanRagdoll::kLifeSeconds - kShrinkSeconds};
+        Clip shrink;
+        for (const Ref<RigidBody> body : ragdoll->bodies) {
+            body->SetGravity(false);
+            body->SetVelocity(body->Velocity() * Owner().Scale().x);
+            shrink.Scale(*body->Owner().Children().front(), 1, 0, atTheEnd);
+        }
+        Owner().Add<Tween>(std::move(shrink)).Play();
+    }
+
+    void PhysicsStep() override {
+        constexpr float kGravity = 22;
+        const Vec3 pull = kDown * (kGravity * Owner().Scale().x * Time::FixedStep());
+        for (const Ref<RigidBody> body : ragdoll->bodies) body->AddImpulse(pull * body->mass);
+    }
+
+private:
+    Ref<StickmanRagdoll> ragdoll;
+};
+
 struct TowerKind {
     void Build(Object& object) const {
         object.SetLocalScale(object.LocalScale() * kBulk);
@@ -73,7 +101,6 @@ struct TowerKind {
         tower.renderer = model.Add<MeshRenderer>(keep, paint);
         for (const float angle : {60.0f, 180.0f, 300.0f}) AddGuard(model, angle);
         tower.UpdateStickmans();
-        LightenWithSize(model);
 
         Clip shudder;
         shudder.Turn(model, {}, {0, 0, 10}, {0.2f, Ease::Wave})
@@ -112,13 +139,14 @@ struct TowerKind {
         }
         auto& ragdoll = doll.Add<StickmanRagdoll>();
         ragdoll.SaveInitialState();
+        doll.Add<Tumble>(ragdoll);
         doll.SetActive(false);
         return ragdoll;
     }
 
     RigidBody& AddLimb(Object& doll, const LooseLimb& limb) const {
         Object& object = doll.AddChild("Limb", limb.middle);
-        object.Add<MeshRenderer>(limb.mesh, skin);
+        object.AddChild("Model").Add<MeshRenderer>(limb.mesh, skin);
         auto& body = object.Add<RigidBody>();
         body.mass = kLimbMass;
         object.Add<BoxCollider>().size = limb.size;

@@ -20,8 +20,10 @@ constexpr Vec2 kSideButton{70, 70};
 
 void AddJoystick(Object& rig) {
     Joystick& joystick = rig.Add<Joystick>();
-    joystick.base = Panel(rig, {.size = Vec2(joystick.reach * 2 + 12)}, kWhite.WithAlpha(0.28f)).Owner();
-    joystick.knob = Panel(rig, {.size = {56, 56}}, kWhite.WithAlpha(0.9f)).Owner();
+    // It is partly dark, to stay in sight on sand and snow.
+    joystick.base = Icon(rig, {"joystick"}, {.size = Vec2(joystick.reach * 2 + 16)}).Owner();
+    joystick.knob = Panel(rig, {.size = {60, 60}}, theme::kInk.WithAlpha(0.3f)).Owner();
+    Panel(*joystick.knob, {.size = {53, 53}}, kWhite.WithAlpha(0.92f));
 }
 
 void AddBoneCounter(Object& hud) {
@@ -76,7 +78,7 @@ ProgressBarWidget& AddProgressBar(Object& hud) {
 
 void AddSideButtons(InGameScreen& screen, Object& hud) {
     Button& eggs =
-        IconButton(hud, "OpenEggs", theme::kBlueButton, {"egg"}, {{52, -290}, kSideButton, anchor::kTopLeft});
+        IconButton(hud, "OpenEggs", theme::kBlueButton, {"egg"}, {{52, -292}, kSideButton, anchor::kTopLeft});
     eggs.onClick.Register([] { BrenmarController::instance->LoadMetaWindow(); });
     screen.metaGameButton = eggs.Owner();
 
@@ -88,7 +90,7 @@ void AddSideButtons(InGameScreen& screen, Object& hud) {
     Bob(*screen.handTutorial, {6, -6});
 
     Button& skins = IconButton(hud, "OpenSkins", theme::kBlueButton, {"skins"},
-                               {{52, -380}, kSideButton, anchor::kTopLeft});
+                               {{52, -206}, kSideButton, anchor::kTopLeft});
     OnClick(skins, skins.Owner().Add<SkinsManager>(), &SkinsManager::OpenSkinsPopup);
     screen.SkinsButton = skins.Owner();
 }
@@ -97,9 +99,9 @@ void AddMessages(InGameScreen& screen, Object& hud) {
     screen.tutorialText = Label(hud, "", {{0, -205}, {400, 64}, anchor::kTop}, 46);
     Breathe(screen.tutorialText->Owner());
 
-    screen.feedbackText = Label(hud, "", {{0, -265}, {340, 56}, anchor::kTop}, 38);
+    Object& message = Panel(hud, {{0, -226}, {320, 58}, anchor::kTop}, theme::kSmoke).Owner();
+    screen.feedbackText = Label(message, "", {.size = {284, 52}}, 36);
     screen.feedbackText->color = theme::kCoin;
-    Object& message = screen.feedbackText->Owner();
     CanvasGroup& group = message.Add<CanvasGroup>();
     group.alpha = 0;
     screen.feedbackTween = message.Add<Tween>(Clip()

@@ -14,8 +14,10 @@ constexpr Vec2 kWideButton{330, 72};
 
 void AddTitle(Object& screen) {
     Cover(screen, "Sky").Add<Image>(Sprite{"sky"});
-    Showcase(screen, {"logo"}, {{0, 140}, {280, 280}});
-    Label(screen, "Coil", {{0, -90}, {440, 170}}, 140);
+    // Wide enough for a tablet; a phone sees its middle.
+    Icon(screen, {"title_hill"}, {{0, 130}, {780, 260}, anchor::kBottom});
+    Showcase(screen, {"logo"}, {{0, 200}, {280, 280}}, kWhite);
+    Label(screen, "Coil", {{0, -30}, {440, 170}}, 140);
 }
 
 void AddMenu(Object& parent) {
@@ -23,18 +25,19 @@ void AddMenu(Object& parent) {
     // A level loads in no time, so the title lifts slowly, like a curtain.
     menu.hideSpeed = 1.6f;
     AddTitle(menu.Owner());
-    menu.levelLabel = Label(menu.Owner(), "Loop them all!", {{0, -200}, {420, 48}}, 36);
+    menu.levelLabel = Label(menu.Owner(), "Loop them all!", {{0, -135}, {420, 48}}, 36);
 }
 
 void AddVictory(Object& parent) {
     VictoryScreen& screen = AddView<VictoryScreen>(parent, "VictoryScreen");
     screen.hideSpeed = 5;
-    Object& cheer = Node(screen.Owner(), "Cheer", {{0, 210}});
-    Showcase(cheer, {"trophy"}, {.size = {170, 170}});
-    Label(cheer, "Level complete!", {{0, -130}, {480, 70}}, 56).color = theme::kCoin;
+    Object& cheer = Node(screen.Owner(), "Cheer", {{0, 300}});
+    Showcase(cheer, {"trophy"}, {.size = {170, 170}}, kWhite);
+    Object& banner = Icon(cheer, {"banner"}, {{0, -126}, {510, 119}}).Owner();
+    Label(banner, "Level complete!", {{0, 12}, {370, 64}}, 47);
     screen.tweens.emplace_back(PopIn(cheer));
     for (const float side : {-1.0f, 1.0f}) {
-        Object& star = Icon(cheer, {"star"}, {{side * 150, 10}, {84, 84}}).Owner();
+        Object& star = Icon(cheer, {"star"}, {{side * 140, -22}, {84, 84}}).Owner();
         star.SetLocalRotation(TurnAbout(kForward, -side * 18));
         screen.tweens.emplace_back(PopIn(star, 0.22f + side * 0.06f));
     }
@@ -42,9 +45,9 @@ void AddVictory(Object& parent) {
 
 // One of the boss-victory screen's two panels. It returns the button that takes the plain reward.
 Button& AddBossReward(BossVictoryScreen& screen, Object& panel, const Sprite& prize, std::string_view text) {
-    Showcase(panel, prize, {{0, 130}, {160, 160}});
-    Caption(panel, text, {{0, 6}, {380, 64}});
-    Object& upgrades = Node(panel, "Upgrades", {{0, -56}});
+    Showcase(panel, prize, {{0, 146}, {150, 150}});
+    Caption(panel, text, {{0, 20}, {380, 64}});
+    Object& upgrades = Node(panel, "Upgrades", {{0, -52}});
     for (float x = -64; const char* icon : {"speed", "length", "capacity"}) {
         Icon(upgrades, {icon}, {{x, 0}, {54, 54}});
         x += 64;
@@ -83,7 +86,7 @@ void AddFailed(Object& parent) {
 void AddLoading(Object& parent) {
     Object& screen = AddView<LoadingScreen>(parent, "LoadingScreen").Owner();
     AddTitle(screen);
-    Spin(Icon(screen, {"loading"}, {{0, -240}, {64, 64}}).Owner(), 1.2f);
+    Spin(Icon(screen, {"loading"}, {{0, -160}, {64, 64}}).Owner(), 1.2f);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace {
 
 using namespace kit;
 
+constexpr Spot kGear{{45, -50}, {56, 56}, anchor::kTopLeft};
+
 Object& AddRow(Object& card, float y, const Sprite& icon, std::string_view name) {
     Object& row = Panel(card, {{0, y}, {396, 92}}, theme::kRow, 22).Owner();
     Icon(row, icon, {{46, 0}, {52, 52}, anchor::kLeft}, theme::kButton);
@@ -37,24 +39,31 @@ void AddSettingsPopup(Object& parent) {
             &SettingsPopup::PrivacySettingsClick);
 }
 
-// A tab on the screen's edge that pulls the haptics switch out.
+// A tab that pulls the haptics switch out from behind the gear.
 void AddDrawer(Object& hud) {
-    constexpr Vec3 kIn{-32, -200, 0};
-    constexpr Vec3 kOut{46, -200, 0};
-    Object& drawer =
-        Panel(hud, {Vec2(kIn), {132, 64}, anchor::kTopLeft}, theme::kSmoke.WithAlpha(0.35f), 18).Owner();
+    constexpr float kClosedTray = 82, kTravel = 60;
+    const Vec3 closed{kGear.at, 0};
+    Image& tray = Panel(hud, {kGear.at + Vec2(-16, 2), {kClosedTray, 46}, anchor::kTopLeft}, theme::kSmoke);
+    Rect& trayRect = *tray.Owner().Get<Rect>();
+    trayRect.pivot = anchor::kLeft;
+
+    Object& drawer = Node(hud, "DrawerFront", kGear);
     SettingsWidget& widget = drawer.Add<SettingsWidget>();
     widget.vibrationOn = {"vibration_on"};
     widget.vibrationOff = {"vibration_off"};
 
-    Button& toggle = PushButton(drawer, "DrawerVibration", theme::kBlueButton, {{-4, 0}, {54, 54}});
+    Button& toggle = PushButton(drawer, "DrawerVibration", theme::kBlueButton, {.size = {52, 52}});
     widget.vibrationIcon = Icon(toggle.Owner(), widget.vibrationOn, {{0, 3}, {36, 36}});
     OnClick(toggle, widget, &SettingsWidget::ToggleVibration);
 
-    Object& tab = Node(drawer, "Drawer", {{-8, 0}, {56, 64}, anchor::kRight});
-    Object& arrow = Icon(tab, {"arrow_right"}, {{-9, 0}, {20, 20}}).Owner();
+    Object& tab = Node(drawer, "Drawer", {{56, 2}, {56, 64}});
+    Object& arrow = Icon(tab, {"arrow_right"}, {{-11, 0}, {20, 20}}).Owner();
     OnClick(tab.Add<Button>(), widget, &SettingsWidget::ToggleSettings);
-    widget.tweenAnimator = drawer.Add<Tween>(Clip().Move(drawer, kIn, kOut).Turn(arrow, {}, {0, 0, 180}));
+    widget.tweenAnimator = drawer.Add<Tween>(
+        Clip()
+            .Move(drawer, closed, closed + kRight * kTravel)
+            .Drive([&trayRect](float width) { trayRect.size.x = width; }, kClosedTray, kClosedTray + kTravel)
+            .Turn(arrow, {}, {0, 0, 180}));
 }
 
 template <class Popup>
@@ -68,10 +77,9 @@ void AddNotice(Object& parent, const std::string& name, std::string_view title, 
 }  // namespace
 
 void BuildSettings(MainScene& main) {
-    Button& gear = IconButton(*main.hud, "OpenSettings", theme::kBlueButton, {"gear"},
-                              {{45, -50}, {56, 56}, anchor::kTopLeft});
-    OnClick(gear, gear.Owner().Add<SettingsManager>(), &SettingsManager::OpenSettingsPopup);
     AddDrawer(*main.hud);
+    Button& gear = IconButton(*main.hud, "OpenSettings", theme::kBlueButton, {"gear"}, kGear);
+    OnClick(gear, gear.Owner().Add<SettingsManager>(), &SettingsManager::OpenSettingsPopup);
     AddSettingsPopup(main.popups);
     AddNotice<AlertPopup>(main.popups, "Alert", "Heads up", {"warning"});
     AddNotice<InterstitialPopup>(main.popups, "Interstitial", "Short break", {"clock"});

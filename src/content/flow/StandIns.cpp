@@ -11,6 +11,8 @@ namespace {
 
 using namespace kit;
 
+constexpr Color kVideoGround = Color::Hex(0x5a3fc8);
+
 // Keeps the two cards in step with the stand-in publisher.
 class PublisherCards : public Component {
 public:
@@ -48,11 +50,11 @@ UiPopup& AddCard(Object& parent, std::string name) {
 
 void AddVideoCard(PublisherCards& cards, Object& parent) {
     cards.video = AddCard(parent, "Video");
-    Backdrop(cards.video->Owner(), theme::kInk);
+    Backdrop(cards.video->Owner(), kVideoGround);
     Object& page = SafeArea(cards.video->Owner());
-    Showcase(page, {"gift"}, {{0, 150}, {220, 220}});
+    Showcase(page, {"gift"}, {{0, 150}, {220, 220}}, kWhite);
     Label(page, "Your reward is on its way", {{0, -50}, {460, 50}}, 34);
-    Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kButton);
+    Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kSmoke);
     cards.ring = Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kCoin);
     cards.ring->fill = Image::Fill::Clockwise;
     cards.countdown = Label(page, "", {{0, -180}, {80, 80}}, 64);

@@ -185,9 +185,9 @@ void Spin(Object& object, float secondsPerTurn) {
     Loop(object, Clip().Turn(object, {}, {0, 0, -360}, {secondsPerTurn, Ease::Linear}));
 }
 
-Image& Showcase(Object& parent, const Sprite& icon, const Spot& spot) {
+Image& Showcase(Object& parent, const Sprite& icon, const Spot& spot, Color rays) {
     Object& showcase = Node(parent, "Showcase", spot);
-    Spin(Icon(showcase, {"rays"}, {{}, spot.size * 1.8f}, theme::kCoin.WithAlpha(0.7f)).Owner(), 14);
+    Spin(Icon(showcase, {"rays"}, {{}, spot.size * 1.8f}, rays.WithAlpha(0.7f)).Owner(), 14);
     Image& prize = Icon(showcase, icon, {{}, spot.size});
     Bob(prize.Owner(), {0, 4});
     return prize;

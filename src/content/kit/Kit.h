@@ -86,8 +86,8 @@ Tween& Pulse(Object& object);
 void Breathe(Object& object);
 void Bob(Object& object, Vec2 reach);
 void Spin(Object& object, float secondsPerTurn);
-// A prize: an icon that bobs before a turning sunburst.
-Image& Showcase(Object& parent, const Sprite& icon, const Spot& spot);
+// A prize: an icon that bobs before a turning sunburst. Gold rays turn muddy on a blue ground.
+Image& Showcase(Object& parent, const Sprite& icon, const Spot& spot, Color rays = theme::kCoin);
 
 // Wires a screen or a popup to its own object. It is active, so that it wakes and starts with the main
 // scene, but cannot be seen or pressed until it is shown.

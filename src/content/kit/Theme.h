@@ -25,8 +25,8 @@ inline constexpr Color kMuted = Color::Hex(0x7a84ad);
 inline constexpr Color kRow = Color::Hex(0xeef1ff);
 inline constexpr Color kCardEdge = Color::Hex(0xc9cfee);
 // Behind numbers that lie over the world, and behind a popup.
-inline constexpr Color kSmoke = kInk.WithAlpha(0.55f);
-inline constexpr Color kShade = kInk.WithAlpha(0.65f);
+inline constexpr Color kSmoke = kInk.WithAlpha(0.78f);
+inline constexpr Color kShade = Color::Hex(0x141f66).WithAlpha(0.72f);
 
 // The faces of buttons.
 inline const Sprite kBlueButton{"button_blue"};

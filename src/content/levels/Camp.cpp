@@ -66,7 +66,7 @@ MeshPtr MakeMachineMesh() {
 void AddMachineLooks(MoneyMachine& machine) {
     Object& body = machine.Owner().AddChild("Body");
     body.Add<MeshRenderer>(MakeMachineMesh(), MakeMaterial({.gloss = 0.45f}));
-    body.Add<BlobShadow>(1.4f);
+    body.Add<BlobShadow>(1.15f);
     Object& sign = body.AddChild("Sign", {0, 0.62f, -0.67f});
     sign.Add<WorldCanvas>();
     Icon(sign, {"dollar"}, {.size = Vec2(80)}, theme::kCoin);
@@ -86,20 +86,35 @@ void AddMachineWall(Object& machine) {
     column.friction = 0;
 }
 
+std::vector<Vec3> PilePlaces() {
+    std::vector<Vec3> places;
+    for (const float row : {0.5f, -0.5f}) {
+        for (const float column : {-1.0f, 0.0f, 1.0f})
+            places.push_back(Vec3(column, 0, row) * (kBillSize + kPileGap));
+    }
+    return places;
+}
+
+// A tray in the machine's colour, let into the sand, with a slot for each pile.
+MeshPtr MakeTrayMesh() {
+    constexpr Color kMat = Color::Hex(0xcdb4ff);
+    constexpr float kThickness = 0.3f;
+    const Vec3 size = Vec3(3, 0, 2) * (kBillSize + kPileGap) + Vec3(2 * kPileGap, kThickness, 2 * kPileGap);
+    MeshBuilder mesh;
+    mesh.Detail(8).Paint(kMat).Box(kDown * (kThickness / 2 - 0.01f), size, 0.08f).Paint(kMat.Shaded(0.86f));
+    for (const Vec3& place : PilePlaces()) mesh.Box(place, {kBillSize.x, 0.04f, kBillSize.z});
+    return mesh.Build();
+}
+
 void AddPiles(MoneyMachine& machine) {
     Object& piles = machine.Owner().AddChild("Piles", kPiles);
     machine.finalPosition = piles;
-    for (const float row : {0.5f, -0.5f}) {
-        for (const float column : {-1.0f, 0.0f, 1.0f}) {
-            const Vec3 place = Vec3(column, 0, row) * (kBillSize + kPileGap);
-            MoneyPile& pile = piles.AddChild("Pile", place).Add<MoneyPile>();
-            pile.step = kBillSize.y;
-            machine.moneyPile.emplace_back(pile);
-        }
+    for (const Vec3& place : PilePlaces()) {
+        MoneyPile& pile = piles.AddChild("Pile", place).Add<MoneyPile>();
+        pile.step = kBillSize.y;
+        machine.moneyPile.emplace_back(pile);
     }
-    const Vec3 tray = Vec3(3, 0, 2) * (kBillSize + kPileGap) + Vec3(kPileGap, 0.02f, kPileGap);
-    piles.Add<MeshRenderer>(MeshBuilder().Box({}, tray).Build(),
-                            MakeMaterial({.color = theme::kCliff.WithAlpha(0.25f), .lit = false}));
+    piles.Add<MeshRenderer>(MakeTrayMesh(), MakeMaterial({.gloss = 0}));
 }
 
 MoneyMachine& BuildMachine(Object& camp, const Template<Money>& bill) {
@@ -175,6 +190,12 @@ Template<Money> LoadBill(Content& content) {
     content.pooled.emplace_back(
         "Bill", [build](Object& root) -> BrenmarPooledPrefab& { return *build(root).pooledPrefab; });
     return {"Bill", build};
+}
+
+bool IsTakenByCamp(Vec2 place) {
+    constexpr float kClearance = 1.7f;
+    return std::ranges::any_of(std::array{kDropOff, kUpgradeZone, kMachine, kMachine + kPiles},
+                               [&](Vec3 fixture) { return Distance(OnGround(place), fixture) < kClearance; });
 }
 
 void BuildCamp(Object& root, const LevelPlan& plan, const Template<Money>& bill) {

@@ -135,6 +135,26 @@ void Pebbles(MeshBuilder& mesh, Color color) {
     mesh.Ellipsoid({0.22f, 0, 0.08f}, {0.08f, 0.05f, 0.07f});
 }
 
+void Starfish(MeshBuilder& mesh, Color color) {
+    mesh.Detail(4).Paint(color);
+    for (int i = 0; i < 5; ++i) mesh.Cone({}, Around(72.0f * i, 0.27f, 0), 0.095f, 0.03f);
+    mesh.Detail(5).Paint(Lighter(color, 0.3f)).Ellipsoid({}, Vec3(0.11f));
+}
+
+void Shell(MeshBuilder& mesh, Color color) {
+    mesh.Detail(4);
+    for (int rib = -2; rib <= 2; ++rib) {
+        const Vec3 tip = Around(22.0f * rib, 0.3f - 0.012f * rib * rib, 0);
+        mesh.Paint(rib % 2 ? Lighter(color, 0.5f) : color).Cone({}, tip, 0.03f, 0.07f);
+    }
+}
+
+void Ripples(MeshBuilder& mesh, Color color) {
+    mesh.Detail(8).Paint(color);
+    for (const Vec3& place : {Vec3(-0.15f, 0.004f, 0.1f), Vec3(0.18f, 0.004f, -0.1f)})
+        mesh.Place(place, kNoRotation, {1, 1, 0.13f}).Disc({}, 0.36f);
+}
+
 }  // namespace
 
 MeshPtr MakeDecoration(std::string_view model, Color color) {
@@ -156,6 +176,9 @@ MeshPtr MakeDecoration(std::string_view model, Color color) {
         {"flower", Flower},
         {"tuft", Tuft},
         {"pebbles", Pebbles},
+        {"starfish", Starfish},
+        {"shell", Shell},
+        {"ripples", Ripples},
     };
     const auto found = kModels.find(model);
     if (found == kModels.end()) return nullptr;

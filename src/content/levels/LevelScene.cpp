@@ -2,7 +2,6 @@
 
 #include "content/kit/Theme.h"
 #include "content/levels/Camp.h"
-#include "content/levels/Decorations.h"
 #include "content/levels/Gate.h"
 #include "content/levels/Island.h"
 #include "content/levels/Scenery.h"
@@ -50,19 +49,19 @@ EnemyLevelSetup& AddEnemies(Object& root, const LevelPlan& plan, const LevelSupp
     return setup;
 }
 
-StylePtr Burst(bool ofSplinters) {
-    return MakeStyle(
-        ParticleStyle{.shape = ofSplinters ? ParticleStyle::Shape::Confetti : ParticleStyle::Shape::Star,
-                      .burst = 70,
-                      .lifetime = {1.2f, 2},
-                      .radius = ofSplinters ? 3.0f : 1.5f,
-                      .spread = 50,
-                      .speed = {4, 9},
-                      .gravity = 7,
-                      .drag = 1,
-                      .size = {0.25f, 0.5f},
-                      .colors = ofSplinters ? std::vector{kWood, kDarkWood, theme::kCoin}
-                                            : std::vector{kWhite, theme::kCoin}});
+// It hangs in the air for the second that the camera takes to get there.
+StylePtr Burst(bool atGate) {
+    return MakeStyle({.shape = atGate ? ParticleStyle::Shape::Confetti : ParticleStyle::Shape::Star,
+                      .burst = 80,
+                      .lifetime = {1.8f, 2.6f},
+                      .radius = atGate ? 3.0f : 1.5f,
+                      .spread = 70,
+                      .speed = {5, 11},
+                      .gravity = 3,
+                      .drag = 2,
+                      .size = {0.45f, 0.8f},
+                      .colors = atGate ? std::vector{kWhite, theme::kCoin, theme::kRed, theme::kSky}
+                                       : std::vector{kWhite, theme::kCoin}});
 }
 
 LevelEvent& AddEvent(LevelStructure& level, const LevelPlan& levelPlan, const EventPlan& plan) {

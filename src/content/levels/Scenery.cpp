@@ -1,6 +1,7 @@
 #include "content/levels/Scenery.h"
 
 #include "content/kit/Theme.h"
+#include "content/levels/Camp.h"
 #include "content/levels/Decorations.h"
 #include "content/levels/Island.h"
 #include "platform/core/Random.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr float kRimSpacing = 1.25f;
 constexpr float kStrewnSpacing = 2.7f;
+constexpr float kBeachSpacing = 1.6f;
+constexpr Color kStarfish = Color::Hex(0xff9470);
+constexpr Color kShell = Color::Hex(0xffb3c4);
 constexpr float kJettyHalfWidth = 1.1f;
 // The snake's tail lies on the near jetty when a game starts.
 constexpr float kNearJettyLength = 8.8f;
@@ -56,6 +60,25 @@ public:
         }
     }
 
+    void StrewBeach() {
+        const Color darkSand = Lerp(plan.theme->sand, theme::kCliff, 0.2f);
+        const MeshPtr ripples = MakeDecoration("ripples", darkSand);
+        const std::vector finds{MakeDecoration("starfish", kStarfish), MakeDecoration("shell", kShell),
+                                MakeDecoration("pebbles", darkSand)};
+        for (float z = plan.nearZ + kBeachSpacing / 2; z < plan.nearZ + kCampDepth - 0.5f;
+             z += kBeachSpacing) {
+            for (float x = plan.coast.Lowest().x; x < plan.coast.Highest().x; x += kBeachSpacing) {
+                const Vec2 place = Vec2(x, z) + random.InUnitCircle() * (kBeachSpacing / 3);
+                if (plan.coast.Depth(place) < 0.4f || IsTakenByCamp(place - Vec2(0, plan.nearZ))) continue;
+                if (random.Value() < 0.5f) {
+                    Plant(finds, OnGround(place, kTurfHeight / 3));
+                } else {
+                    plants.Place(OnGround(place, kTurfHeight / 3)).Append(*ripples);
+                }
+            }
+        }
+    }
+
     MeshBuilder plants;
     MeshBuilder shadows;
 
@@ -76,14 +99,16 @@ void AddJetty(MeshBuilder& mesh, float length) {
     for (int plank = 0; plank < planks; ++plank) {
         const float z = kPlankPitch * (static_cast<float>(plank) + 0.5f);
         mesh.Paint(kWood.Shaded(plank % 2 ? 1 : 1.08f));
-        mesh.Box({0, 0.03f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
+        // Any higher, and the planks would cut through the snake's shadow.
+        mesh.Box({0, kRimHeight - 0.045f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
         if (plank % 4 != 3) continue;
         for (const float x : {-kJettyHalfWidth, kJettyHalfWidth}) {
             mesh.Detail(8).Paint(kDarkWood).Capsule({x, -3, z}, {x, 0.35f, z}, 0.15f);
         }
     }
     const float deck = kPlankPitch * static_cast<float>(planks);
-    mesh.Paint(kDarkWood).Box({0, -0.08f, deck / 2}, {1.94f * kJettyHalfWidth, 0.3f, deck - 0.1f});
+    mesh.Paint(kDarkWood).Box({0, kRimHeight - 0.145f, deck / 2},
+                              {1.94f * kJettyHalfWidth, 0.3f, deck - 0.1f});
 }
 
 }  // namespace
@@ -92,6 +117,7 @@ void BuildScenery(Object& root, const LevelPlan& plan) {
     Gardener gardener(plan);
     gardener.LineCoast();
     gardener.StrewField();
+    if (plan.HasCamp()) gardener.StrewBeach();
     AddJetty(gardener.plants.Place({0, 0, plan.nearZ}, TurnAboutY(180)), kNearJettyLength);
     AddJetty(gardener.plants.Place({0, 0, plan.farZ}), kFarJettyLength);
 

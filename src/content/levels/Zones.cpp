@@ -23,7 +23,7 @@ using namespace kit;
 
 constexpr float kZoneRadius = 1.1f;
 // In canvas units. The circle is a little wider than the zone, which the head only has to touch.
-constexpr float kCircleSize = 280;
+constexpr float kCircleSize = 274;
 constexpr float kIconSize = 140;
 constexpr Color kDropOffColor = Color::Hex(0xb878ee);
 constexpr Color kUpgradeColor = Color::Hex(0x4fd06c);
@@ -43,12 +43,12 @@ Image& PaintCircle(Object& zone, Color color, const Sprite& icon) {
     Object& circle = zone.AddChild("Circle");
     circle.SetLocalRotation(TurnAbout(kRight, 90));
     circle.Add<WorldCanvas>();
-    const Spot inside{.size = Vec2(kCircleSize * 0.94f)};
+    const Spot inside{.size = Vec2(kCircleSize)};
     Icon(circle, {"disc"}, inside, color);
     Image& fill = Icon(circle, {"disc"}, inside, kWhite.WithAlpha(0.5f));
     fill.fill = Image::Fill::Clockwise;
     fill.fillAmount = 0;
-    Spin(Icon(circle, {"ring_dashed"}, {.size = Vec2(kCircleSize)}).Owner(), 30);
+    Spin(Icon(circle, {"ring_dashed"}, {.size = Vec2(kCircleSize * 0.92f)}).Owner(), 30);
     Breathe(Icon(circle, icon, {.size = Vec2(kIconSize)}).Owner());
     return fill;
 }

@@ -34,6 +34,8 @@ constexpr Vec3 kHeadMiddle{0, 0, 0.3f};
 // The loop lies at the height of the head, which grows, and creatures may be in the air.
 constexpr float kCaptureReachBelow = 12;
 constexpr float kCaptureReachAbove = 3;
+// The player finds the snake by its face, also from the far camera of a late level.
+constexpr float kFaceSize = 1.15f;
 constexpr float kFlashFadeSeconds = 0.9f;
 
 ParticleEffect& AddEffect(Object& parent, std::string name, StylePtr style) {
@@ -116,7 +118,7 @@ void AddBody(Object& root, Snake& snake, const SnakeContent& content) {
 void AddSkin(Snake& snake) {
     Object& head = snake.Owner();
     SnakeFace& face = AddSnakeFace(head);
-    face.Owner().SetLocalScale(kUnstretchHead);
+    face.Owner().SetLocalScale(kUnstretchHead * kFaceSize);
     face.Owner().Add<BlobShadow>(1.7f);
     snake.snakeBelly->snakeHead = face.skin;
     snake.snakeBelly->onBoneChange.Register(&face, &SnakeFace::Gulp);
