@@ -13,6 +13,10 @@ namespace {
 constexpr float kSameDirection = 0.9999f;
 constexpr float kSamePlane = 0.002f;
 
+bool IsUpright(const Shape& round) {
+    return round.half.x == 0 && round.half.z == 0;
+}
+
 Vec3 Outside(Vec3 point, Vec3 half) {
     return point - glm::clamp(point, -half, half);
 }
@@ -122,6 +126,13 @@ void Touches::AddBall(Vec3 center, float radius, Vec3 nearest, float reach) {
 
 void Touches::RoundOnRound(const Shape& a, const Shape& b) {
     const Vec3 offset = b.center - a.center;
+    if (IsUpright(a) && IsUpright(b)) {
+        // A crowd has thousands of these pairs, and only heights need comparing to find the nearest points.
+        const float own = std::abs(a.half.y), other = std::abs(b.half.y);
+        const float height = std::clamp(offset.y, -own, own);
+        const Vec3 nearest{offset.x, std::clamp(height, offset.y - other, offset.y + other), offset.z};
+        return AddBall(kUp * height, a.radius, nearest, a.radius + b.radius);
+    }
     const Segment other{offset - b.half, offset + b.half};
     const Vec3 ball = Segment{-a.half, a.half}.Nearest(other);
     AddBall(ball, a.radius, other.Nearest(ball), a.radius + b.radius);
