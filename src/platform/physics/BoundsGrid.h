@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/physics/Bounds.h"
@@ -27,8 +28,15 @@ public:
             return;
         }
         const auto scan = [&](int firstCell, int endCell) {
-            for (int i = cellStarts[firstCell], end = cellStarts[endCell]; i < end; ++i) {
-                if (sorted[i].bounds.Meets(area)) visit(sorted[i].index);
+            // Hits are gathered without a branch, which in a crowd would be guessed wrong half the time.
+            std::array<std::uint32_t, kHitsAtOnce> hits;
+            for (int i = cellStarts[firstCell], end = cellStarts[endCell]; i < end;) {
+                size_t count = 0;
+                for (const int stop = std::min(end, i + kHitsAtOnce); i < stop; ++i) {
+                    hits[count] = sorted[i].index;
+                    count += sorted[i].bounds.Meets(area);
+                }
+                for (size_t hit = 0; hit < count; ++hit) visit(hits[hit]);
             }
         };
         const Run columns = Cover(area.min.x, area.max.x);
@@ -43,6 +51,7 @@ public:
 
 private:
     static constexpr size_t kLongestPlainList = 24;
+    static constexpr int kHitsAtOnce = 32;
     static constexpr int kScansBeforeSorting = 6;
 
     struct Entry {
