@@ -79,7 +79,7 @@ public:
     }
 
     void PhysicsStep() override {
-        constexpr float kGravity = 22;
+        constexpr float kGravity = 15;
         const Vec3 pull = kDown * (kGravity * Owner().Scale().x * Time::FixedStep());
         for (const Ref<RigidBody> body : ragdoll->bodies) body->AddImpulse(pull * body->mass);
     }
