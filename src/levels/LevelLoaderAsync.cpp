@@ -13,8 +13,10 @@
 namespace coil {
 namespace {
 
-// Far beyond anybody's reach; it keeps a damaged save from overflowing the sums made with the index.
+// Far beyond anybody's reach, so a higher index comes from a damaged save. No snake could cross a level of
+// that size, and the game goes on from the first one after the tutorial.
 constexpr int kHighestLevel = 1'000'000;
+constexpr int kLevelAfterDamage = 1;
 
 // Levels grow with their index, to keep up with the snake: faster while the player goes from one to the
 // next than when the game starts in one.
@@ -44,7 +46,8 @@ void LevelLoaderAsync::OnHalvaneReady() {
 }
 
 int LevelLoaderAsync::Level() const {
-    return std::clamp(persistentLevel.Get(), 0, kHighestLevel);
+    const int stored = persistentLevel.Get();
+    return stored > kHighestLevel ? kLevelAfterDamage : std::max(stored, 0);
 }
 
 const std::vector<std::string>& LevelLoaderAsync::GetLevelsFromPlatform() const {

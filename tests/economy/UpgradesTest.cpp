@@ -80,6 +80,7 @@ TEST_F(UpgradesTest, StoredLevelsAndCountsAreBroughtIntoRange) {
     TakeVideo("UpgradeSpeed");
     EXPECT_EQ(Speed().GetLevel(), 1);
     EXPECT_EQ(Prefs::GetInt("SPEED_7"), 1);
+    EXPECT_EQ(content->capacityUpgrade->GetLevel(), 160);
     content->capacityUpgrade->UpgradeFree();
     EXPECT_EQ(content->capacityUpgrade->GetValue(), 2447);
 }

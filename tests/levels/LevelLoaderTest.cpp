@@ -39,7 +39,8 @@ TEST_F(LevelLoaderTest, StartsInTheStoredLevelOfThePlatformsList) {
                  {DeviceKind::Desktop, 1, "Meadow", 1},
                  {DeviceKind::Ios, 3, "Lagoon", 1.7f},
                  {DeviceKind::Android, 3, "SlimeBoss", 1.7f},
-                 {DeviceKind::Desktop, std::numeric_limits<int>::max(), "TotemBoss", 350.65f}};
+                 {DeviceKind::Desktop, 1'000'000, "TotemBoss", 350.65f},
+                 {DeviceKind::Desktop, std::numeric_limits<int>::max(), "Meadow", 1}};
     for (const auto& [device, stored, scene, scale] : cases) {
         setup.device = device;
         LaunchAtLevel(stored);

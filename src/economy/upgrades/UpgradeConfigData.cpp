@@ -11,7 +11,8 @@ namespace coil {
 namespace {
 
 constexpr int kVideosPerDay = 3;
-// Far beyond any table and any player. It keeps a damaged save from overflowing those who read the level.
+// Free levels go on past the table, but never this far. A level from a damaged save counts as the last row,
+// because the snake's speed and the camera's distance grow with it without end.
 constexpr int kHighestLevel = 9999;
 
 }  // namespace
@@ -27,7 +28,7 @@ void UpgradeConfigData::UpgradeDay() {
 }
 
 int UpgradeConfigData::GetLevel() const {
-    return std::clamp(level.Get(), 0, kHighestLevel);
+    return level.Get() > kHighestLevel ? Rows() - 1 : std::max(level.Get(), 0);
 }
 
 float UpgradeConfigData::GetValue() const {

@@ -1,13 +1,9 @@
 #include "playtest/monkey/Antics.h"
 
-#include "meta/DragController.h"
-#include "meta/MetaGameManager.h"
-#include "meta/SinglePlace.h"
-#include "platform/render/Camera.h"
 #include "platform/services/local/LocalPublisher.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Controls.h"
+#include "playtest/player/Plane.h"
 #include "playtest/run/Playtest.h"
+#include "snake/Snake.h"
 
 namespace coil::playtest {
 namespace {
@@ -16,21 +12,19 @@ using Phase = PointerEvent::Phase;
 
 constexpr int kFingers = 3;
 constexpr int kKeys = static_cast<int>(Key::Other) + 1;
+constexpr int kMostTurnsInAGo = 6;
 constexpr int kDragMoves = 4;
+constexpr float kStickPixels = 80;
 // Waits, in frames.
 constexpr int kInstant = 2;
 constexpr int kMoment = 12;
 constexpr int kWhile = 150;
+constexpr int kLongestGo = 600;
 // Up to a minute, an hour, a day, a year and a century.
 constexpr std::array kClockJumps{60.0f, 3600.0f, 86'400.0f, 3.2e7f, 3.2e9f};
 constexpr DateTime kEarliestDate{1900};
 constexpr DateTime kLatestDate{2500};
 constexpr std::array kScreenSizes{Vec2(540, 960), Vec2(360, 840), Vec2(768, 1024), Vec2(1080, 2340)};
-
-template <class List>
-auto AnyOf(const List& list, RandomStream& random) {
-    return list[random.Below(static_cast<int>(list.size()))];
-}
 
 }  // namespace
 
@@ -46,15 +40,25 @@ void Antics::PlanNext() {
         int weight;
     };
     constexpr Antic kAntics[] = {
-        {&Antics::Tap, 24},          {&Antics::DoubleTap, 10},
-        {&Antics::TwoFingerTap, 10}, {&Antics::SlipOff, 3},
-        {&Antics::Drag, 5},          {&Antics::DragEgg, 12},
-        {&Antics::Steer, 5},         {&Antics::LeaveFingerDown, 2},
-        {&Antics::PressKey, 6},      {&Antics::RollWheel, 2},
-        {&Antics::SkipVideo, 3},     {&Antics::LoseFocus, 3},
-        {&Antics::GoAway, 4},        {&Antics::SetClock, 3},
-        {&Antics::Stutter, 3},       {&Antics::Resize, 1},
+        {&Antics::Tap, 24},
+        {&Antics::DoubleTap, 10},
+        {&Antics::TwoFingerTap, 10},
+        {&Antics::SlipOff, 3},
+        {&Antics::Drag, 5},
+        {&Antics::DragEgg, 12},
+        {&Antics::Steer, 3},
+        {&Antics::LeaveFingerDown, 2},
+        {&Antics::PressKey, 6},
+        {&Antics::RollWheel, 2},
+        {&Antics::SkipVideo, 3},
+        {&Antics::LoseFocus, 3},
+        {&Antics::GoAway, 4},
+        {&Antics::SetClock, 3},
+        {&Antics::Stutter, 3},
+        {&Antics::Resize, 1},
         {&Antics::Idle, 4},
+        {&Antics::Wander, 4},
+        {&Antics::LetPlayerHaveAGo, 4},
     };
     int total = 0;
     for (const Antic& antic : kAntics) total += antic.weight;
@@ -66,11 +70,11 @@ void Antics::PlanNext() {
 }
 
 void Antics::Tap() {
-    TapAt(AnyTarget());
+    TapAt(targets.AnyButton());
 }
 
 void Antics::DoubleTap() {
-    const Vec2 point = AnyTarget();
+    const Vec2 point = targets.AnyButton();
     TapAt(point);
     WaitUpTo(OneIn(2) ? kInstant : kMoment);
     TapAt(point);
@@ -78,7 +82,7 @@ void Antics::DoubleTap() {
 
 // The fingers lift in the same frame, so two buttons that rule each other out are both clicked.
 void Antics::TwoFingerTap() {
-    const std::array points{AnyTarget(), AnyTarget()};
+    const std::array points{targets.AnyButton(), targets.AnyButton()};
     for (const Phase phase : {Phase::Down, Phase::Up}) {
         for (const int finger : {0, 1}) Touch(phase, points[finger], finger);
         WaitUpTo(kInstant);
@@ -86,23 +90,18 @@ void Antics::TwoFingerTap() {
 }
 
 void Antics::SlipOff() {
-    const Vec2 from = AnyTarget();
-    DragBetween(from, AnyTarget(), kMoment);
+    const Vec2 from = targets.AnyButton();
+    DragBetween(from, targets.AnyButton(), kMoment);
 }
 
 void Antics::Drag() {
-    const Vec2 from = AnyPoint();
-    DragBetween(from, AnyPoint(), kInstant);
+    const Vec2 from = targets.AnyPoint();
+    DragBetween(from, targets.AnyPoint(), kInstant);
 }
 
-// Also when the board is closed, which must then take no notice.
 void Antics::DragEgg() {
-    const auto places = World::FindAll<SinglePlace>();
-    if (places.empty()) return;
-    const Camera& camera = *MetaGameManager::Require().Owner().Get<DragController>()->DragCamera;
-    const auto anyPlace = [&] { return camera.WorldToScreen(AnyOf(places, random)->GetPlaceSitPosition()); };
-    const Vec2 from = anyPlace();
-    DragBetween(from, anyPlace(), kInstant);
+    const Vec2 from = targets.AnyPlace();
+    DragBetween(from, targets.AnyPlace(), kInstant);
 }
 
 void Antics::Steer() {
@@ -110,12 +109,28 @@ void Antics::Steer() {
     DragBetween(middle, middle + random.InUnitCircle() * middle.x, kWhile);
 }
 
+// As the crow flies, with no eye for walls or lava, and whatever is on the screen.
+void Antics::Wander() {
+    const Ref<Object> goal = targets.AnyLandmark();
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const int finger = AnyFinger();
+    Touch(Phase::Down, middle, finger);
+    WaitUpTo(kInstant);
+    script.insert(script.end(), random.Below(2 * kWhile), [=, this] {
+        const Maybe<Snake> snake = Snake::Find();
+        const Vec2 way = goal && snake.IsSome() ? OnMap(goal->Position()) - OnMap(snake.Unwrap()) : Vec2();
+        Input::Send(PointerEvent{Phase::Move, middle + way / (Length(way) + 1) * kStickPixels, finger});
+        playtest.RunFrame();
+    });
+    Touch(Phase::Up, middle, finger);
+}
+
 // What comes next happens in the middle of a press or a drag.
 void Antics::LeaveFingerDown() {
     const int finger = AnyFinger();
-    Touch(Phase::Down, AnyTarget(), finger);
+    Touch(Phase::Down, targets.AnyButton(), finger);
     WaitUpTo(kInstant);
-    if (OneIn(2)) Touch(Phase::Move, AnyPoint(), finger);
+    if (OneIn(2)) Touch(Phase::Move, targets.AnyPoint(), finger);
 }
 
 void Antics::PressKey() {
@@ -126,7 +141,7 @@ void Antics::PressKey() {
 }
 
 void Antics::RollWheel() {
-    Touch(Phase::Move, AnyPoint(), PointerEvent::kMouse);
+    Touch(Phase::Move, targets.AnyPoint(), PointerEvent::kMouse);
     Send(WheelEvent{random.Range(-kMoment, kMoment)});
 }
 
@@ -175,6 +190,19 @@ void Antics::Idle() {
     WaitUpTo(kWhile);
 }
 
+// It gets to places that random taps seldom reach, such as the wheel behind a row of merges. Its go ends just
+// as it reaches for a button.
+void Antics::LetPlayerHaveAGo() {
+    const auto turnsLeft = std::make_shared<int>(1 + random.Below(kMostTurnsInAGo));
+    script.insert(script.end(), kLongestGo, [this, turnsLeft] {
+        if (*turnsLeft == 0) return;
+        const std::string before(playtest.Doing());
+        playtest.PlayFrame();
+        if (playtest.Doing() != before) --*turnsLeft;
+    });
+    script.push_back([this] { playtest.TakeOver(); });
+}
+
 void Antics::Send(const InputEvent& event) {
     script.push_back([event] { Input::Send(event); });
 }
@@ -207,19 +235,6 @@ void Antics::WaitUpTo(int frames) {
 
 int Antics::AnyFinger() {
     return OneIn(2) ? PointerEvent::kMouse : random.Below(kFingers);
-}
-
-// Now and then a little outside the picture, where the bars of a wide window are.
-Vec2 Antics::AnyPoint() {
-    constexpr float kOvershoot = 0.05f;
-    const Vec2 share{random.Range(-kOvershoot, 1 + kOvershoot), random.Range(-kOvershoot, 1 + kOvershoot)};
-    return Screen::Size() * share;
-}
-
-Vec2 Antics::AnyTarget() {
-    auto buttons = World::FindAll<Button>();
-    if (!OneIn(5)) std::erase_if(buttons, [](Ref<Button> button) { return !Canvas::CanPress(*button); });
-    return buttons.empty() || OneIn(8) ? AnyPoint() : Canvas::ScreenPointOf(AnyOf(buttons, random)->Owner());
 }
 
 }  // namespace coil::playtest

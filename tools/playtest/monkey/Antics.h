@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "playtest/monkey/Targets.h"
 
 namespace coil::playtest {
 
@@ -29,6 +29,7 @@ private:
     void Drag();
     void DragEgg();
     void Steer();
+    void Wander();
     void LeaveFingerDown();
     void PressKey();
     void RollWheel();
@@ -39,6 +40,7 @@ private:
     void Stutter();
     void Resize();
     void Idle();
+    void LetPlayerHaveAGo();
 
     // These add to the script.
     void Send(const InputEvent& event);
@@ -49,12 +51,10 @@ private:
 
     bool OneIn(int chances) { return random.Below(chances) == 0; }
     int AnyFinger();
-    Vec2 AnyPoint();
-    // Mostly a button that can be pressed, and otherwise one that is covered or on its way out.
-    Vec2 AnyTarget();
 
     Playtest& playtest;
     RandomStream random;
+    Targets targets{random};
     std::deque<std::function<void()>> script;
 };
 

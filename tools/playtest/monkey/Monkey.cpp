@@ -6,9 +6,8 @@
 namespace coil::playtest {
 namespace {
 
-constexpr float kLongestBurstSeconds = 30;
+constexpr float kLongestBurstSeconds = 45;
 constexpr float kLongestPlaySeconds = 90;
-constexpr int kTemptingTimes = 3;
 // Eating is not enough: a level must also come to an end.
 constexpr float kLongestLevelSeconds = 1800;
 
@@ -45,16 +44,18 @@ void Monkey::StepBurst() {
 void Monkey::StepPlay() {
     playtest.PlayFrame();
     WatchLevel();
-    const bool tempted = IsTempted();
-    if (HasRecovered() && (tempted || Time::RealNow() > turnEnd)) BeginBurst();
+    const bool hasTurned = playtest.Doing() != doing;
+    if (hasTurned) doing = playtest.Doing();
+    if (HasRecovered() && ((hasTurned && CutsIn()) || Time::RealNow() > turnEnd)) BeginBurst();
 }
 
 // Faults hide where one thing hands over to the next, so it likes to cut in when the player turns to
-// something else, and the more so the rarer that is.
-bool Monkey::IsTempted() {
-    if (playtest.Doing() == doing) return false;
-    doing = playtest.Doing();
-    return random.Below(++timesSeen[doing]) < kTemptingTimes;
+// something else, and the more so the less often it has done so there.
+bool Monkey::CutsIn() {
+    int& times = cutIns[doing];
+    if (random.Below(1 + times * times * times) != 0) return false;
+    ++times;
+    return true;
 }
 
 void Monkey::WatchLevel() {

@@ -23,7 +23,7 @@ private:
     void BeginBurst();
     void StepBurst();
     void StepPlay();
-    bool IsTempted();
+    bool CutsIn();
     void WatchLevel();
 
     Playtest& playtest;
@@ -34,7 +34,7 @@ private:
     double turnEnd = 0;
     int progressAfterBurst = 0;
     std::string doing;
-    std::map<std::string, int> timesSeen;
+    std::map<std::string, int> cutIns;
     int levelsCompleted = 0;
     float secondsPlayedInLevel = 0;
 };
