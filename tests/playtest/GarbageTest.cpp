@@ -176,9 +176,7 @@ private:
         for (const std::string_view name : {"OpenEggs", "OpenSkins", "Chest"}) {
             Play(3);
             Visit(name);
-            Antics antics(*playtest, random.Below(INT_MAX));
-            for (const double end = Time::RealNow() + 3; Time::RealNow() < end || !antics.IsBetweenAntics();)
-                antics.Step();
+            Antics(*playtest, random.Below(INT_MAX)).KeepUp(3);
         }
         Play(15);
     }

@@ -34,6 +34,11 @@ void Antics::Step() {
     script.pop_front();
 }
 
+void Antics::KeepUp(float seconds) {
+    playtest.TakeOver();
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end || !IsBetweenAntics();) Step();
+}
+
 void Antics::PlanNext() {
     struct Antic {
         void (Antics::*plan)();

@@ -19,6 +19,8 @@ public:
     void Step();
     // Between two antics the game has the focus and is not paused. Fingers and keys may be left down.
     bool IsBetweenAntics() const { return script.empty(); }
+    // Steps for so many seconds, and on to the end of that antic.
+    void KeepUp(float seconds);
 
 private:
     void PlanNext();
