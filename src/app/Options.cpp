@@ -1,9 +1,8 @@
 #include "app/Options.h"
 
-#include <charconv>
-
 #include <CLI/CLI.hpp>
 
+#include "platform/core/ParseNumber.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SaveFile.h"
 
@@ -13,13 +12,6 @@ namespace {
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 8192;
 constexpr int kBadFlagExit = 2;
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number = 0;
-    const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
-    return failure == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {
     const size_t at = text.find(separator);

@@ -14,8 +14,9 @@ namespace coil {
 void AllowThingFields(const Json& entry, std::initializer_list<std::string_view> own) {
     constexpr std::string_view kCommon[] = {"kind", "name", "at", "turn", "scale"};
     for (const std::string& key : entry.Keys()) {
-        if (std::ranges::count(kCommon, key) + std::ranges::count(own, key) == 0)
+        if (std::ranges::count(kCommon, key) + std::ranges::count(own, key) == 0) {
             entry[key].Fail("unknown field");
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/VectorExtensions.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "snake/Snake.h"
@@ -22,7 +21,7 @@ void Boss::FindOwnBody() {
 }
 
 EnemyLevelSetup& Boss::CurrentSetup() {
-    return *LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup;
+    return LevelLoaderAsync::Require().CurrentSetup();
 }
 
 void Boss::StandOnGround() {

@@ -11,12 +11,12 @@ class Snake;
 // The foe of a boss level. It is not eaten but hit, and every hit is a step toward the level's goal.
 class Boss : public Component {
 public:
-    void Start() override;
-
     // One hit by a loop.
     virtual void Damage() {}
     // How many hits it takes.
     virtual int GetForceGoal() const = 0;
+
+    void Start() override;
 
     float currentSpeed = 3;
 

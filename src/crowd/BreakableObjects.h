@@ -12,12 +12,12 @@ class RigidBody;
 // A prop that flies apart when a loop closes over it.
 class BreakableObjects : public Component {
 public:
-    void Start() override;
-
     // Every call kicks the pieces anew.
     void DestroyObject();
     // For building it: finds the pieces and holds them still.
     void GetRigidbodies();
+
+    void Start() override;
 
     Ref<ParticleEffect> ps;
     std::vector<Ref<RigidBody>> rbds;

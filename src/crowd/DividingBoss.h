@@ -14,9 +14,6 @@ class ParticleEffect;
 // Walks straight ahead and bounces off walls. Each hit splits it into smaller, faster copies.
 class DividingBoss : public Boss {
 public:
-    void PhysicsStep() override;
-    void OnCollisionBegins(const Collision& collision) override;
-
     void Damage() override { Divide(); }
     int GetForceGoal() const override;
 
@@ -24,6 +21,9 @@ public:
     // Throws a new copy clear of its twin.
     Task Jump();
     void Run();
+
+    void PhysicsStep() override;
+    void OnCollisionBegins(const Collision& collision) override;
 
     // What it was built from, and builds its copies from.
     Template<DividingBoss> prefab;

@@ -14,10 +14,6 @@ class ParticleEffect;
 // saved flag, so no two in a level may share a name.
 class Eatable : public Component {
 public:
-    void Wake() override;
-    // The pool runs this again for every new placement.
-    void Start() override;
-
     // One bite; at most two a second count.
     void Damage();
     // Pays out and leaves the level, once.
@@ -26,6 +22,10 @@ public:
     void Reset();
     // Seconds until the next bite counts.
     float eatingDamageCooldown() const;
+
+    void Wake() override;
+    // The pool runs this again for every new placement.
+    void Start() override;
 
     // The death effect, which outlives the creature.
     Ref<ParticleEffect> fx;

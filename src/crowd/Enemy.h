@@ -14,12 +14,6 @@ public:
     enum class EnemyState { Idle, InRange, ResetingState };
     enum class AnimationState { Idle, Running, Floating };
 
-    // The pool runs this again for every new placement.
-    void Start() override;
-    void FrameStep() override;
-    void PhysicsStep() override;
-    void OnDisabled() override { StopTasks(); }
-
     void UpdateSpeed();
     float CurrentSpeed() const { return _currentSpeed; }
     float CurrentRotationSpeed() const { return _currentRotationSpeed; }
@@ -29,6 +23,12 @@ public:
     EnemyState CurrentEnemyState() const { return currentEnemyState; }
     // A change calls the new state's handler.
     void SetCurrentEnemyState(EnemyState state);
+
+    // The pool runs this again for every new placement.
+    void Start() override;
+    void FrameStep() override;
+    void PhysicsStep() override;
+    void OnDisabled() override { StopTasks(); }
 
     Ref<Eatable> eatable;
     Ref<RigidBody> _rigidbody;

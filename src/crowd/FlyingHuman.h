@@ -10,13 +10,13 @@ class ParticleEffect;
 // refuels on the ground.
 class FlyingHuman : public HumanoidEnemy {
 public:
-    void Start() override;
-
     // Only an empty tank ends a flight.
     Task StartFlying();
     Task ResetFuel();
     Task GoToStartPosition();
     void Stop();
+
+    void Start() override;
 
     Ref<ParticleEffect> jetpackFx;
     // The flying height, in snake heads.

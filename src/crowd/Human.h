@@ -9,13 +9,13 @@ class EnemyLevelSetup;
 // The common stickman: it runs from the snake, and walks home while the snake rests on a safe spot.
 class Human : public HumanoidEnemy {
 public:
-    void Start() override;
-
     void Stop();
     virtual void Run();
     // Nothing but arriving ends the walk.
     Task GoToStartPosition();
     void RemoveAdittional();
+
+    void Start() override;
 
 private:
     void OnIdle() override { Stop(); }

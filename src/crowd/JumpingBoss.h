@@ -16,9 +16,6 @@ class SnowmanPart;
 // farthest of its targets.
 class JumpingBoss : public Boss {
 public:
-    void Wake() override;
-    void PhysicsStep() override;
-
     void Damage() override;
     int GetForceGoal() const override { return static_cast<int>(enemyParts.size()); }
 
@@ -28,6 +25,9 @@ public:
     Task AnimateJump(Ref<Object> other, Vec3 finalPosition, float height, float duration);
     // Stacks the parts, when the boss is being built.
     void FixPositions();
+
+    void Wake() override;
+    void PhysicsStep() override;
 
     Ref<Animator> animator;
     // False while it is in the air.

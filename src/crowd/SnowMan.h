@@ -15,10 +15,6 @@ class SnowmanPart;
 // so give its eatable a life for every ball.
 class SnowMan : public Enemy {
 public:
-    void Wake() override;
-    void Start() override;
-    void OnDisabled() override;
-
     void Damage();
     void DisableParts();
     void Jump();
@@ -26,6 +22,10 @@ public:
     Vec3 FindPosition() const;
     void Run() { Flee(); }
     void SetupSnowParts();
+
+    void Wake() override;
+    void Start() override;
+    void OnDisabled() override;
 
     // The balls that it still has, bottom first.
     std::vector<Ref<SnowmanPart>> snowmanParts;

@@ -15,11 +15,11 @@ public:
     // Lets every ball but the first trail the one below, outside the carrier.
     static void Link(std::span<const Ref<SnowmanPart>> stack, const Object& carrier);
 
-    void Start() override;
-    void FrameStep() override;
-
     // Makes it the bottom ball, which moves rigidly with the carrier.
     void SitOn(Object& carrier);
+
+    void Start() override;
+    void FrameStep() override;
 
     Ref<Object> followPart;
     // The scale of the level.

@@ -14,10 +14,10 @@ class StickmanRagdoll;
 // A stickman who stands on a tower, and falls with it.
 class TowerHuman : public Component {
 public:
-    void Start() override;
-
     void UpdateColor();
     void OnTowerDestroyed();
+
+    void Start() override;
 
     Ref<Animator> animator;
     Ref<Snake> snakeHead;

@@ -7,7 +7,6 @@
 #include "foundation/VibrationManager.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "meta/MetaGameManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
@@ -90,7 +89,7 @@ Task BrenmarController::LevelUpTwiceDelayed() {
 }
 
 void BrenmarController::RevealNextLevel() {
-    LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup->ActivateNextLevelObject();
+    LevelLoaderAsync::Require().CurrentSetup().ActivateNextLevelObject();
 }
 
 void BrenmarController::Get200Money() {

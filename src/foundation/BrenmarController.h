@@ -18,8 +18,6 @@ public:
 
     static inline Ref<BrenmarController> instance;
 
-    void Wake() override;
-
     void OnHalvaneReady();
     void StartGame();
     void KillBoss();
@@ -38,6 +36,8 @@ public:
     // Development cheats.
     void Get200Money();
     void KillBossControl() { LevelUpTwiceDelayed(); }
+
+    void Wake() override;
 
     Ref<UiWindow> currentScreen;
     std::vector<Ref<UiWindow>> allScreens;

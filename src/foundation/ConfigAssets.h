@@ -37,9 +37,10 @@ public:
 
     static inline Ref<GlobalPriceConfig> instance;
 
-    void Wake() override { instance = this; }
     int GetPrice(ProductEnum key) const;
     int GetFruitRequirement(ProductEnum key) const;
+
+    void Wake() override { instance = this; }
 
     std::shared_ptr<GlobalPriceConfigSO> globalPriceConfigSo;
 };

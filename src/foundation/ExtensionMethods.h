@@ -7,8 +7,9 @@ namespace coil {
 inline namespace ExtensionMethods {
 
 inline void ResetParameters(Animator& animator) {
-    for (const Animator::Parameter& parameter : animator.Parameters())
+    for (const Animator::Parameter& parameter : animator.Parameters()) {
         animator.Set(parameter.name, parameter.fallback);
+    }
 }
 
 inline ParticleEffect& PlayAtPosition(ParticleEffect& particleSystem, Vec3 position) {

@@ -14,13 +14,14 @@ class Tween;
 class FadingView : public Component {
 public:
     virtual void Show();
-    void FrameStep() override;
     // Replays the show animations.
     void Play();
 
     // These two fill the fields from the view's own objects.
     void Reset();
     void GetTweens();
+
+    void FrameStep() override;
 
     CallbackList<> onShow;
     Ref<CanvasGroup> canvasGroup;

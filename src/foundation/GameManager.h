@@ -13,11 +13,11 @@ class GameManager : public Manager<GameManager> {
 public:
     enum class GameState { MENU, INGAME, FAILED, VICTORY, METAGAME };
 
-    void Wake() override;
-
     void Victory();
     void Fail();
     void Restart();
+
+    void Wake() override;
 
     GameState currentGameState = GameState::MENU;
     CallbackList<> onGameStarted;

@@ -9,9 +9,9 @@ class UiWindow;
 // Keeps its object active exactly while the in-game screen is current.
 class InGameUIChecker : public Component {
 public:
-    void Start() override;
-
     void CheckUI(Ref<UiWindow> screen);
+
+    void Start() override;
 };
 
 }  // namespace coil

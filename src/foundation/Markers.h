@@ -13,8 +13,9 @@ class SingleFortuneWheelStar : public Component {};
 // For a guide mesh that is not to be seen during play.
 class HideMeshOnAwake : public Component {
 public:
-    void Wake() override { renderer->SetEnabled(false); }
     void Reset() { renderer = Owner().Get<Renderer>(); }
+
+    void Wake() override { renderer->SetEnabled(false); }
 
     Ref<Renderer> renderer;
 };

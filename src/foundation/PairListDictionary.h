@@ -22,8 +22,9 @@ public:
     // A later duplicate key wins, and the surplus of the longer list is ignored.
     void AfterLoading() {
         this->clear();
-        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i)
+        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i) {
             (*this)[keyData[i]] = valueData[i];
+        }
     }
 
     std::vector<TKey> keyData;

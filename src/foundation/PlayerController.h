@@ -11,9 +11,10 @@ class PlayerController : public Component {
 public:
     static inline Ref<PlayerController> instance;
 
-    void Wake() override;
     // A player object that came with a level gives way to the surviving one.
     void FindPlayerAndChangeIt();
+
+    void Wake() override;
 
     Template<BrenmarPlayer> brenmarPlayerPrefab;
     Ref<BrenmarPlayer> currentBrenmarPlayer;

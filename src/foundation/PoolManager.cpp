@@ -10,8 +10,9 @@ void PoolManager::Wake() {
 }
 
 void PoolManager::AddPool(const Template<BrenmarPooledPrefab>& prefab) {
-    if (poolDictionary.contains(prefab->ID))
+    if (poolDictionary.contains(prefab->ID)) {
         throw Error("{} uses the pool identifier {} again", prefab.Name(), prefab->ID);
+    }
     if (prefab->initValue < 1) throw Error("The pool of {} must begin with at least one copy", prefab.Name());
     BrenmarPool& pool = Owner().Add<BrenmarPool>();
     pool.initQuantity = prefab->initValue;
@@ -21,8 +22,9 @@ void PoolManager::AddPool(const Template<BrenmarPooledPrefab>& prefab) {
 
 BrenmarPool& PoolManager::PoolOf(const BrenmarPooledPrefab& e) const {
     const auto found = poolDictionary.find(e.ID);
-    if (found == poolDictionary.end())
+    if (found == poolDictionary.end()) {
         throw Error("{} has the identifier {}, which has no pool", e.Owner().Name(), e.ID);
+    }
     return *found->second;
 }
 

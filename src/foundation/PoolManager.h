@@ -20,14 +20,14 @@ struct PoolData {
 // Creatures, bones and bills are made once, and taken from and given back to these pools.
 class PoolManager : public SceneSingleton<PoolManager> {
 public:
-    void Wake() override;
-
     // `e` is a template's prototype or any copy of it.
     BrenmarPooledPrefab& CreateObjectFromPool(const BrenmarPooledPrefab& e, Vec3 position, Quat rotation,
                                               Vec3 localScale);
     BrenmarPooledPrefab& DisableObjectFromPool(BrenmarPooledPrefab& e);
     // Takes every copy back, out of the level that is about to be unloaded.
     void ClearPool();
+
+    void Wake() override;
 
     std::map<std::string, Ref<BrenmarPool>> poolDictionary;
     std::shared_ptr<PoolData> data;

@@ -26,8 +26,9 @@ void PopupManager::AddPopupToQueue(UiPopup& popup) {
 
 void PopupManager::ShowPopup(UiPopup& popup) {
     if (currentPopup == popup) return;
-    if (std::ranges::count(popups, Ref(popup)) == 0)
+    if (std::ranges::count(popups, Ref(popup)) == 0) {
         throw Error("{} is not under the popup manager", popup.Owner().Name());
+    }
     currentPopup = popup;
     for (const Ref<UiPopup> managed : popups) {
         if (&managed->Owner() == &popup.Owner()) managed->Show();

@@ -13,14 +13,14 @@ class PopupManager : public Component {
 public:
     static inline Ref<PopupManager> instance;
 
-    void Wake() override;
-    void Start() override { HideAll(); }
-    void FrameStep() override;
-
     void AddPopupToQueue(UiPopup& popup);
     // At once, past the queue.
     void ShowPopup(UiPopup& popup);
     void HideAll();
+
+    void Wake() override;
+    void Start() override { HideAll(); }
+    void FrameStep() override;
 
     std::vector<Ref<UiPopup>> popups;
     Ref<UiPopup> currentPopup;

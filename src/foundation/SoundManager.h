@@ -11,11 +11,11 @@ namespace coil {
 // Raises the pitch of one sound with every play, and lets it drop back after a pause.
 class SoundPitchUpdator : public Component {
 public:
-    void Wake() override { Owner().KeepAcrossScenes(); }
-    void FrameStep() override;
-
     void Init(std::string id, float firstPitch, float increase, float highestPitch, float resetSeconds);
     void IncreasePitch();
+
+    void Wake() override { Owner().KeepAcrossScenes(); }
+    void FrameStep() override;
 
     std::string audioId;
     float defaultPitch = 1;

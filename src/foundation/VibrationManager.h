@@ -8,8 +8,6 @@ namespace coil {
 // The one switch and entry point for haptics.
 class VibrationManager : public Manager<VibrationManager> {
 public:
-    void FrameStep() override;
-
     // Bites and coins come in bursts, so this one has a short cooldown.
     void SmallVibration();
     void MediumVibration() { Play(Haptic::MediumImpact); }
@@ -17,6 +15,8 @@ public:
     void Victory() { Play(Haptic::Success); }
     void Fail() { Play(Haptic::Failure); }
     void ToggleVibration() { useVibration = !useVibration; }
+
+    void FrameStep() override;
 
     bool useVibration = true;
 

@@ -60,17 +60,17 @@ Task CameraFollow::StartTutorial(Ref<Object> target, std::function<void()> actio
     const Vec3 start = Owner().Position();
     for (float t = 0; t < 1 && target; t += Time::Delta()) {
         Owner().SetPosition(Lerp(start, ViewOf(target->Position(), level), testCurve.Evaluate(t)));
-        co_await NextFrame{};
+        co_await NextFrame();
     }
     if (target) {
         if (action) Guarded(action);
-        co_await RealSeconds{kLingerSeconds};
+        co_await RealSeconds(kLingerSeconds);
     }
     // When the target goes with its level, following takes over from wherever the camera is.
     for (float t = 0; t < 1 && target; t += Time::Delta()) {
         const Vec3 home = ViewOf(snake->Owner().Position(), level);
         Owner().SetPosition(Lerp(ViewOf(target->Position(), level), home, testCurve.Evaluate(t)));
-        co_await NextFrame{};
+        co_await NextFrame();
     }
 
     snake->snakeMovement->canMove = true;

@@ -7,7 +7,6 @@
 #include "foundation/BrenmarPooledPrefab.h"
 #include "foundation/PoolManager.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/render/ParticleEffect.h"
 
 namespace coil {
@@ -15,7 +14,7 @@ namespace coil {
 void EnemyLevelSetup::Wake() {
     if (!IsBoss()) return;
     // A level that is loaded ahead keeps its bosses back until the snake is there.
-    for (const Ref<Boss>& boss : bosses) boss->Owner().SetActive(false);
+    for (const Ref<Boss> boss : bosses) boss->Owner().SetActive(false);
 }
 
 void EnemyLevelSetup::Start() {
@@ -40,7 +39,7 @@ void EnemyLevelSetup::InstantiateLevel() {
 
 void EnemyLevelSetup::WakeBosses() {
     int hits = 0;
-    for (const Ref<Boss>& boss : bosses) {
+    for (const Ref<Boss> boss : bosses) {
         boss->Owner().SetActive(true);
         hits += boss->GetForceGoal();
     }
@@ -58,8 +57,9 @@ void EnemyLevelSetup::PlaceFromPool(const EnemyConfig& config) {
 void EnemyLevelSetup::PlaceForEditing(const EnemyConfig& config) {
     const BrenmarPooledPrefab& copy = prefabData->Find(config.poolID).Copy({.parent = Owner()});
     config.ApplyTo(copy.Owner());
-    if (const auto humanoid = copy.Owner().Get<HumanoidEnemy>())
+    if (const auto humanoid = copy.Owner().Get<HumanoidEnemy>()) {
         humanoid->UpdateColor(Owner().LocalScale().x);
+    }
     if (copy.eatable && copy.eatable->fx) copy.eatable->fx->Owner().Destroy();
 }
 
@@ -81,7 +81,7 @@ void EnemyLevelSetup::CheckCompletion() {
 }
 
 void EnemyLevelSetup::IncreaseAte(Eatable&) {
-    if (LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup.Get() == this) IncreaseAte();
+    if (&LevelLoaderAsync::Require().CurrentSetup() == this) IncreaseAte();
 }
 
 void EnemyLevelSetup::Complete() {
@@ -99,13 +99,13 @@ void EnemyLevelSetup::ActivateNextLevelObject() {
 
 void EnemyLevelSetup::CalculateReward() {
     leftReward = 0;
-    for (const Ref<Eatable>& eatable : Owner().AllInChildren<Eatable>()) {
+    for (const Ref<Eatable> eatable : Owner().AllInChildren<Eatable>()) {
         leftReward = SaturatingAdd(leftReward, eatable->money);
     }
 }
 
 void EnemyLevelSetup::CleanMap() {
-    for (const Ref<Eatable>& eatable : Owner().AllInChildren<Eatable>()) {
+    for (const Ref<Eatable> eatable : Owner().AllInChildren<Eatable>()) {
         // What takes no room in the belly pays in coins.
         eatable->space = -1;
         eatable->Die();
@@ -114,7 +114,7 @@ void EnemyLevelSetup::CleanMap() {
 
 void EnemyLevelSetup::SaveLevel() {
     levelConfig.clear();
-    for (const Ref<Eatable>& eatable : Owner().AllInChildren<Eatable>()) {
+    for (const Ref<Eatable> eatable : Owner().AllInChildren<Eatable>()) {
         if (const auto placed = eatable->Owner().Get<BrenmarPooledPrefab>()) {
             levelConfig.emplace_back(*placed);
             placed->Owner().Destroy();
@@ -127,7 +127,7 @@ void EnemyLevelSetup::KillAll() {
 }
 
 void EnemyLevelSetup::Kill(int quantity) {
-    for (const Ref<Eatable>& eatable : Owner().AllInChildren<Eatable>()) {
+    for (const Ref<Eatable> eatable : Owner().AllInChildren<Eatable>()) {
         if (quantity <= 0) return;
         --quantity;
         eatable->Die();

@@ -15,8 +15,8 @@ const EnvironmentColorConfigData::EnvironmentMaterial& EnvironmentColorConfigDat
 
 void EnvironmentColor::Setup(int level) {
     const auto& [top, bottom] = data->GetMaterial(level);
-    for (const Ref<Renderer>& renderer : topRendererers) renderer->OwnMaterial().color = top;
-    for (const Ref<Renderer>& renderer : bottomRendererers) renderer->OwnMaterial().color = bottom;
+    for (const Ref<Renderer> renderer : topRendererers) renderer->OwnMaterial().color = top;
+    for (const Ref<Renderer> renderer : bottomRendererers) renderer->OwnMaterial().color = bottom;
 }
 
 }  // namespace coil

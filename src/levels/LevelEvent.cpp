@@ -17,8 +17,8 @@ void LevelEvent::Init(const LevelStructure& currentStructure, int eventIndex) {
 
 void LevelEvent::InstantActivate() {
     reached = true;
-    for (const Ref<Object>& object : ObjectsToHide) object->SetActive(false);
-    for (const Ref<Object>& object : ObjectsToActivate) object->SetActive(true);
+    for (const Ref<Object> object : ObjectsToHide) object->SetActive(false);
+    for (const Ref<Object> object : ObjectsToActivate) object->SetActive(true);
 }
 
 void LevelEvent::ExecuteEvent() {

@@ -61,6 +61,10 @@ const std::string& LevelLoaderAsync::GetLevelString(int i) const {
     return levels[(i - 1) % (count - 1) + 1];
 }
 
+EnemyLevelSetup& LevelLoaderAsync::CurrentSetup() const {
+    return *currentLevelStructure->enemyLevelSetup;
+}
+
 void LevelLoaderAsync::LoadFirstLevel() {
     const std::string& name = GetLevelString(Level());
     Services::GetCrashReporter().Log("Loading Level " + name);

@@ -10,6 +10,7 @@
 namespace coil {
 
 class Eatable;
+class EnemyLevelSetup;
 class LevelStructure;
 class ParticleEffect;
 
@@ -24,6 +25,9 @@ public:
     const std::vector<std::string>& GetLevelsFromPlatform() const;
     // Past its end the list goes round again, without its first entry.
     const std::string& GetLevelString(int i) const;
+    static bool IsBossLevel(std::string_view name) { return name.find("Boss") != name.npos; }
+    // The creatures of the level being played.
+    EnemyLevelSetup& CurrentSetup() const;
 
     void OnHalvaneReady();
     void LoadFirstLevel();

@@ -28,7 +28,7 @@ void LevelStructure::UpdateEnvironment() {
 void LevelStructure::CheckLevelEvent() {
     if (LevelLoaderAsync::Require().currentLevelStructure.Get() != this) return;
     const float ratio = enemyLevelSetup->GetRatio();
-    for (const Ref<LevelEvent>& event : levelEvents) {
+    for (const Ref<LevelEvent> event : levelEvents) {
         if (ratio >= event->percentage) event->ExecuteEvent();
     }
 }
@@ -38,7 +38,7 @@ float LevelStructure::Span() const {
 }
 
 void LevelStructure::LiftPointsTo(float height) {
-    for (const Ref<Object>& point : {nextConnection, previousConnection, spawnPoint}) {
+    for (const Ref<Object> point : {nextConnection, previousConnection, spawnPoint}) {
         point->SetPosition(IgnoreY(point->Position()) + kUp * height);
     }
 }

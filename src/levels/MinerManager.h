@@ -20,12 +20,12 @@ struct MinerConfig {
 // when it starts.
 class MinerManager : public Component {
 public:
-    void Start() override;
-    void FrameStep() override { nextMiner = NextLevelToShowMiner(); }
-
     int NextLevelToShowMiner() const;
     void TrySpawnMiner();
     void SpawnMiner();
+
+    void Start() override;
+    void FrameStep() override { nextMiner = NextLevelToShowMiner(); }
 
     std::shared_ptr<MinerConfig> minerConfigData;
     int nextMiner = 0;

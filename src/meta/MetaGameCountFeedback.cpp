@@ -9,7 +9,7 @@ namespace coil {
 void MetaGameCountFeedback::FrameStep() {
     const int count = MetaGameManager::Current->Owner().Get<SpawnController>()->GetCollectedEggsAmount();
     obj->SetActive(count > 0);
-    number->SetText(fmt::to_string(count));
+    number->SetText(std::to_string(count));
 }
 
 }  // namespace coil

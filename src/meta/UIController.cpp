@@ -59,8 +59,8 @@ void UIController::ShowEggCount(int num) {
     MetaHasEggsImage->SetActive(num > 0);
     MetaEggSpawnButon->onClick.Clear();
     if (num <= 0) return;
-    EggsAmountTextInMainGame->SetText(fmt::to_string(num));
-    EggsAmountTextInMetaGame->SetText(fmt::to_string(num));
+    EggsAmountTextInMainGame->SetText(std::to_string(num));
+    EggsAmountTextInMetaGame->SetText(std::to_string(num));
     MetaEggSpawnButon->onClick.Register(MetaGameManager::Current.Get(), &MetaGameManager::SpawnEgg);
 }
 
@@ -71,12 +71,12 @@ void UIController::LevelUp(int levelNum) {
 }
 
 void UIController::SetLevelNumber(int num) {
-    LevelText->SetText(fmt::to_string(num));
-    GoalLevelText->SetText(fmt::to_string(num + 1));
+    LevelText->SetText(std::to_string(num));
+    GoalLevelText->SetText(std::to_string(num + 1));
 }
 
 void AltUIController::SetLevelNumber(int num) {
-    LevelText->SetText(fmt::to_string(num));
+    LevelText->SetText(std::to_string(num));
 }
 
 void UIController::SetLevelSliderAmount(float amount) {

@@ -23,8 +23,6 @@ public:
     enum class WheelTest { Control, Wheel };
     enum class ChestFeatureTest { Control, Chest1Min, Chest2Min, Chest5Min };
 
-    void Start() override;
-
     bool HasChest() const { return chestFeatureGroup != ChestFeatureTest::Control; }
     bool ShowRewardBar() const { return true; }
     bool ShowPopup() const { return true; }
@@ -33,6 +31,8 @@ public:
 
     void OnHalvaneReady();
     void SetABTest();
+
+    void Start() override;
 
     UpgradeABTestValues fasterProgression;
     // A development label that shows the state of the test.

@@ -13,9 +13,6 @@ class AdsManager : public SceneSingleton<AdsManager> {
 public:
     using RewardList = CallbackList<const RewardPlacement&>;
 
-    void Wake() override;
-    void OnDestroyed() override { RemoveRVListeners(); }
-
     // Without a video to show, the request is dropped. The callback is a method of `owner`, or a function.
     template <class Owner, class Callback>
     void ShowRewardedVideo(std::string_view placement, Owner* owner, Callback callback) {
@@ -35,6 +32,9 @@ public:
     void GiveReward();
     // A video that fails or is skipped simply never pays.
     void Fail() {}
+
+    void Wake() override;
+    void OnDestroyed() override { RemoveRVListeners(); }
 
 private:
     void Show(std::string_view placement);

@@ -75,8 +75,9 @@ void MemoryPlugin::LogMemoryData(const std::string& reply) {
     const std::string message = "Memory Status: \n" + reply;
     Log::Warning("{}", message);
     Services::GetCrashReporter().Log(message);
-    for (size_t i = 0; i < values.size(); ++i)
+    for (size_t i = 0; i < values.size(); ++i) {
         Services::GetCrashReporter().SetCustomKey(kMemoryKeys[i], values[i]);
+    }
 }
 
 void MemoryPlugin::LogMemoryLevel(const std::string& reply) {

@@ -11,12 +11,12 @@ namespace coil {
 
 class MemoryPlugin : public Component {
 public:
-    void Wake() override;
-    void Start() override { WatchMemory(); }
-
     void UpdateMemoryInfo();
     void OnMemoryInfoUpdated(const std::string& memoryData);
     void OnTrimMemory(const std::string& memoryLevel);
+
+    void Wake() override;
+    void Start() override { WatchMemory(); }
 
 private:
     static void LogMemoryData(const std::string& reply);
@@ -33,10 +33,10 @@ private:
 // Records the web view's version, and the game's pauses.
 class MetadataLogger : public Component {
 public:
+    void GetMetadata();
+
     void Start() override { GetMetadataSoon(); }
     void OnPause(bool paused) override;
-
-    void GetMetadata();
 
 private:
     static void LogMetadata();

@@ -13,10 +13,10 @@ class Image;
 // whether there is one to show.
 class RewardVideoButton : public Component {
 public:
+    void OnHalvaneReady();
+
     void Wake() override;
     void FrameStep() override;
-
-    void OnHalvaneReady();
 
     Ref<Image> buttonImage;
     Sprite greenSprite;

@@ -9,11 +9,12 @@ class RewardedVideoPopup : public UiPopup {
 public:
     static inline Ref<RewardedVideoPopup> instance;
 
-    void Wake() override { instance = this; }
     void Close() override;
 
     void Success();
     void Fail() { Close(); }
+
+    void Wake() override { instance = this; }
 };
 
 }  // namespace coil

@@ -83,7 +83,7 @@ std::optional<Ray> ChinSnake::AlongTube(float distance) const {
         if (length > distance) return Ray{points[i - 1] + Unit(piece) * std::max(distance, 0.0f), piece};
         distance -= length;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace coil

@@ -23,7 +23,7 @@ Routine Item::JumpToTransformCoroutine(Ref<Object> other, Landing onFinish) {
     for (float t = 0; t < 1 && other;) {
         t += Time::Delta() / _gameData->gameplayData->travelTime;
         Fly(start, *other, t);
-        co_await NextFrame{};
+        co_await NextFrame();
     }
     // The target goes with its level.
     if (other) {

@@ -43,7 +43,7 @@ Ref<Boss> BossOf(const Object& caught) {
 void MeshGenerator::GenerateMesh(std::span<const Ref<SnakeBody>> bodyList, int number) {
     const float height = Snake::Require().Owner().Position().y;
     _vertices.clear();
-    for (const Ref<SnakeBody>& segment : bodyList) {
+    for (const Ref<SnakeBody> segment : bodyList) {
         const Vec3 position = segment->Owner().Position();
         if (segment->bodyNumber < number) _vertices.emplace_back(position.x, height, position.z);
     }

@@ -55,6 +55,10 @@ void Snake::OnDestroyed() {
     if (data->SnakeLength) data->SnakeLength->onUpgradeOption.Unregister(this, &Snake::CheckSnakeSize);
 }
 
+float Snake::Spacing() const {
+    return length * RewardManager::Require().lengthReward.Get();
+}
+
 bool Snake::HasFever() const {
     return snakeFever->feverMode == SnakeFever::FeverMode::On;
 }
@@ -104,7 +108,7 @@ Task Snake::IncreaseSnakeSize() {
     onIncreaseSize.Raise();
 
     // The belly goes by the tube's points, and the new one is only there once it has been drawn.
-    co_await NextFrame{};
+    co_await NextFrame();
     snakeBelly->UpdateSize();
 }
 
@@ -133,7 +137,7 @@ void Snake::RemoveBoosterSnake() {
 }
 
 Task Snake::RefreshBellyNextFrame() {
-    co_await NextFrame{};
+    co_await NextFrame();
     snakeBelly->UpdateSize();
     snakeBelly->UpdateVertexColors();
 }
@@ -143,7 +147,7 @@ Vec3 Snake::Behind(const Object& leader) const {
 }
 
 void Snake::UpdateSegments() {
-    for (const Ref<SnakeBody>& segment : snakeBodies) {
+    for (const Ref<SnakeBody> segment : snakeBodies) {
         const Object& leader = *segment->nextBody;
         segment->Owner().SetPose({Behind(leader), leader.Rotation()});
     }
@@ -153,14 +157,13 @@ Vec3 Snake::GetPositionInSnakeV2(int n) const {
     if (n == 0) return Behind(Owner());
     const SnakeBody& segment = *snakeBodies.at(n - 1);
     const Vec3 ahead = segment.nextBody->Position();
-    const float spacing = length * RewardManager::Require().lengthReward.Get();
-    return ahead - Unit(ahead - segment.Owner().Position()) * spacing;
+    return ahead - Unit(ahead - segment.Owner().Position()) * Spacing();
 }
 
 void Snake::UpdateTube() {
     std::vector<Vec3>& points = tube->points;
     points.assign(1, Owner().Position());
-    for (const Ref<SnakeBody>& segment : snakeBodies) points.push_back(segment->Owner().Position());
+    for (const Ref<SnakeBody> segment : snakeBodies) points.push_back(segment->Owner().Position());
 }
 
 void Snake::PlaySnakeFeverFx() {

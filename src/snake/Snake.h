@@ -28,6 +28,8 @@ public:
 
     // The head's scale on x: the unit in which ranges, jumps and effects are measured.
     float HeadScale() const { return Owner().LocalScale().x; }
+    // From one segment to the next, with the multiplier.
+    float Spacing() const;
     bool HasFever() const;
 
     // The bones that the belly takes, with multiplier and booster. The last bite may go past it.
@@ -57,7 +59,7 @@ public:
     void LateStep() override;
     void OnDestroyed() override;
 
-    // The spacing of the segments.
+    // The spacing of the segments, without the multiplier.
     float length = 1;
     Template<SnakeBody> snakeBodyPrefab;
     Ref<SnakeMovement> snakeMovement;

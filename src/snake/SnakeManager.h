@@ -11,9 +11,10 @@ class Snake;
 // Creates the game's one snake when the publisher's SDK is ready, and announces it.
 class SnakeManager : public SceneSingleton<SnakeManager> {
 public:
-    void Wake() override;
     void OnHalvaneReady();
     void CreateSnake();
+
+    void Wake() override;
 
     Template<Object> snakePrefab;
     // Empty until the ready notice.

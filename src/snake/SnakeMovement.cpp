@@ -3,7 +3,6 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/upgrades/UpgradeConfigData.h"
-#include "foundation/Tags.h"
 #include "foundation/VectorExtensions.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -14,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "snake/Snake.h"
 #include "snake/SnakeData.h"
+#include "snake/Walls.h"
 
 namespace coil {
 namespace {
@@ -53,10 +53,6 @@ constexpr Vec3 kWalkOn{0, 0, 5};
 
 std::optional<RayHit> ProbeDown(Vec3 point, DownProbe probe, LayerMask layers) {
     return Physics::Raycast({point + kUp * probe.height, kDown}, probe.length, layers);
-}
-
-bool IsShut(const std::optional<RayHit>& hit) {
-    return hit && hit->collider->HasTag(tags::kNotWalkable);
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ std::optional<Vec3> SnakeMovement::Advance(Vec3 direction, float distance) {
     Vec3 position = Owner().Position();
     const Vec3 ahead = position + Unit(direction) * (snake->HeadScale() * kStride);
     const std::optional<RayHit> ground = ProbeDown(ahead, kGroundProbe, environmentMask);
-    if (!ground) return {};
+    if (!ground) return std::nullopt;
     if (IsShut(ground)) {
         direction = RecalculateDirectionOnNoGround(direction);
     } else {
@@ -158,7 +154,7 @@ Task SnakeMovement::DoMovement(Ref<Object> from, Ref<Object> to, std::function<v
     while (!HasReached(from->Position())) {
         TurnToward(IgnoreY(from->Position() - Owner().Position()));
         WalkToward(from->Position());
-        co_await NextFrame{};
+        co_await NextFrame();
     }
 
     const Vec3 start = Owner().Position();
@@ -169,13 +165,13 @@ Task SnakeMovement::DoMovement(Ref<Object> from, Ref<Object> to, std::function<v
             Vec3(std::cos(angle), std::sin(angle), 0) * (snake->HeadScale() * kCorkscrewRadius);
         Owner().SetPosition(Lerp(start, landing, seconds * kCorkscrewPace) + swing);
         seconds += Time::Delta();
-        co_await NextFrame{};
+        co_await NextFrame();
     }
 
     Owner().SetPosition(landing);
     while (!HasReached(landing + kWalkOn)) {
         WalkToward(landing + kWalkOn);
-        co_await NextFrame{};
+        co_await NextFrame();
     }
     blockInput = false;
     if (onMoveFinished) onMoveFinished();
@@ -207,7 +203,7 @@ void SnakeMovement::BlockForAd(AdKind adUnit, bool blocked) {
 
 Task SnakeMovement::Hit() {
     speedHit = 0;
-    for (float t = 0; t < kHitSeconds; t += Time::Delta()) co_await NextFrame{};
+    for (float t = 0; t < kHitSeconds; t += Time::Delta()) co_await NextFrame();
     speedHit = 1;
 }
 

@@ -3,7 +3,6 @@
 #include "crowd/MinerHuman.h"
 #include "crowd/SnowMan.h"
 #include "crowd/SnowmanPart.h"
-#include "economy/coins/CoinManager.h"
 #include "economy/rewards/ExtraCashData.h"
 #include "foundation/VectorExtensions.h"
 #include "levels/EnemyLevelSetup.h"
@@ -181,7 +180,7 @@ TEST_F(CreatureTest, TheMinerSpawnerIsDormantButWorks) {
     EXPECT_EQ(spawner->nextMiner, 4);
     First<MinerHuman>()->Owner().Get<Eatable>()->Die();
     Seconds(4);
-    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), content->cash->GetQuantity(1));
+    EXPECT_EQ(Coins(), content->cash->GetQuantity(1));
 }
 
 }  // namespace

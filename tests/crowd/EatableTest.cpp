@@ -3,7 +3,6 @@
 #include "crowd/StickmanColorConfigData.h"
 #include "crowd/StickmanRagdoll.h"
 #include "crowd/Tower.h"
-#include "economy/coins/CoinManager.h"
 #include "levels/EnemyLevelSetup.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
@@ -71,7 +70,7 @@ TEST_F(EatableTest, APiggyPaysCoinsOnceAndNoBones) {
     piggy->Die();
     Seconds(4);
     EXPECT_GT(worth, 1);
-    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), worth);
+    EXPECT_EQ(Coins(), worth);
     EXPECT_EQ(Bones(), 0);
     EXPECT_EQ(TheSetup().ate, 1);
 }
@@ -97,7 +96,7 @@ TEST_F(EatableTest, LavaKillsForNothingButTheKillCounts) {
     ASSERT_TRUE(Until([&] { return TheSetup().ate == 1; }));
     Seconds(3);
     EXPECT_EQ(Bones(), 0);
-    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), 0);
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(EatableTest, ATowerTakesOneBiteALoopAndFallsIntoRagdolls) {

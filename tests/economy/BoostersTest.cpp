@@ -13,7 +13,8 @@
 namespace coil {
 namespace {
 
-struct BoostersTest : EconomyTest {
+class BoostersTest : public EconomyTest {
+protected:
     void SetUp() override { frameSeconds = 0.05f; }
 
     static BoosterManager& Boosters() { return BoosterManager::Instance(); }

@@ -12,7 +12,8 @@ namespace {
 
 using enum ChestReward::RewardType;
 
-struct ChestsTest : EconomyTest {
+class ChestsTest : public EconomyTest {
+protected:
     static ChestManager& Manager() { return *World::FindFirst<ChestManager>(); }
     static auto& Chests() { return Manager().chestInventory.chests; }
 

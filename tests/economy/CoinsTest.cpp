@@ -10,7 +10,8 @@
 namespace coil {
 namespace {
 
-struct CoinsTest : EconomyTest {
+class CoinsTest : public EconomyTest {
+protected:
     static CoinWidget& Counter() { return *CoinFeedback::Require().coinWidget; }
 };
 

@@ -7,19 +7,14 @@
 
 namespace coil {
 
-struct EconomyTest : GameTest {
+class EconomyTest : public GameTest {
+protected:
     static CoinManager& Wallet() { return CoinManager::Instance(); }
-    static int Coins() { return Wallet().coinCurrency.Get(); }
     static bool AnyPopupIsOpen() { return static_cast<bool>(PopupManager::instance->currentPopup); }
 
     int CoinsOnceLanded() {
         Seconds(2);
         return Coins();
-    }
-
-    void TakeVideo(std::string_view button) {
-        Tap(button);
-        WatchVideo();
     }
 };
 

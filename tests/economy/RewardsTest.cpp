@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kHour = 3600;
 
-struct RewardsTest : EconomyTest {
+class RewardsTest : public EconomyTest {
+protected:
     // The next upgrades then cost 387, 15 and 15, which makes a full offer 201.
     void SetUp() override { Store("SPEED_Speed", 4); }
 

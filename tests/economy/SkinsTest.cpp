@@ -45,7 +45,7 @@ TEST_F(SkinsTest, ASkinIsBoughtWithItsFullPriceAndAChoiceSurvivesAKill) {
 
     CoinManager::Instance().EarnCoins(1);
     TapCard(kForCoins);
-    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), 0);
+    EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Card(kBlue).CurrentState(), State::Empty);
     OpenShop();
     EXPECT_TRUE(Wears(kForCoins));

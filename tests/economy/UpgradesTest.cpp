@@ -9,7 +9,8 @@
 namespace coil {
 namespace {
 
-struct UpgradesTest : EconomyTest {
+class UpgradesTest : public EconomyTest {
+protected:
     void OpenPanel() {
         LaunchAtLevel(2);
         Panel().Show();

@@ -19,7 +19,8 @@ struct Recorder : Haptics, Audio {
     std::vector<float> pitches;
 };
 
-struct FoundationTest : EngineTest {
+class FoundationTest : public EngineTest {
+protected:
     EngineSetup MakeSetup() override {
         EngineSetup setup;
         setup.services.haptics = recorder;
@@ -83,8 +84,9 @@ TEST_F(FoundationTest, ABadPoolIsAnErrorThatNamesItsTemplate) {
     Guarded([&] { pools.DisableObjectFromPool(*Pooled("Stray", "stray", 1)); });
     const std::vector<std::string> logged = TakeErrors();
     ASSERT_EQ(logged.size(), 3u);
-    for (size_t i = 0; const char* name : {"Second", "Empty", "Stray"})
+    for (size_t i = 0; const char* name : {"Second", "Empty", "Stray"}) {
         EXPECT_NE(logged[i++].find(name), std::string::npos);
+    }
 }
 
 TEST_F(FoundationTest, ALightHapticWithinTheCooldownIsDropped) {

@@ -1,6 +1,6 @@
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 
 namespace coil {
 namespace {

@@ -1,11 +1,10 @@
-#include "economy/coins/CoinManager.h"
 #include "economy/upgrades/UpgradePopup.h"
-#include "levels/LevelTest.h"
 #include "levels/Money.h"
 #include "levels/MoneyMachine.h"
 #include "levels/UpgradeTrigger.h"
 #include "snake/Item.h"
 #include "snake/SnakeSize.h"
+#include "support/LevelTest.h"
 
 namespace coil {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 class CampTest : public LevelTest {
 protected:
     MoneyMachine& Machine() const { return *TheLevel().deliver->moneyMachine; }
-    static int Coins() { return CoinManager::Instance().coinCurrency.Get(); }
 };
 
 TEST_F(CampTest, BonesBecomeEvenPilesOfBillsThatPayTheirValue) {
@@ -23,7 +21,7 @@ TEST_F(CampTest, BonesBecomeEvenPilesOfBillsThatPayTheirValue) {
         TheSnake().snakeBelly->AddValue(bones, 7 * bones);
         StandIn(*TheLevel().deliver);
         Seconds(1.5f);
-        EXPECT_GT(TheSnake().snakeBelly->BoneCount(), 0);
+        EXPECT_GT(Bones(), 0);
         Seconds(4);
         EXPECT_EQ(Coins(), 0);
         for (const auto& pile : Machine().moneyPile) EXPECT_EQ(pile->pileCount, bones / 6);

@@ -1,10 +1,10 @@
 #include "crowd/Boss.h"
 #include "crowd/Eatable.h"
 #include "economy/rewards/CleanMapPopup.h"
-#include "levels/LevelTest.h"
 #include "levels/NextLevelTrigger.h"
 #include "platform/render/Light.h"
 #include "snake/SnakeMovement.h"
+#include "support/LevelTest.h"
 
 namespace coil {
 namespace {
@@ -64,13 +64,13 @@ TEST_F(LevelLoaderTest, LoadsTheNextLevelOnceAndKeepsItsBossBack) {
     for (const Object* root : World::ActiveScene().Roots()) EXPECT_FALSE(root->Get<Light>());
     EXPECT_FALSE(World::FindFirst<Boss>());
 
-    Enemies().Kill(3);
-    EXPECT_EQ(Enemies().ate, 3);
+    TheSetup().Kill(3);
+    EXPECT_EQ(TheSetup().ate, 3);
     EXPECT_EQ(next.enemyLevelSetup->ate, 0);
 
     Cross();
     EXPECT_TRUE(World::FindFirst<Boss>());
-    EXPECT_EQ(Enemies().forceGoal, 7);
+    EXPECT_EQ(TheSetup().forceGoal, 7);
 }
 
 TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {
@@ -85,8 +85,8 @@ TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {
             EXPECT_EQ(TheLevel().level, index);
             EXPECT_GT(content->levels->plans.at(TheLevel().scene).coast.Depth({head.x, head.z}), 0.5f);
             EXPECT_GT(TheLevel().previousConnection->Position().z, oldExit + 8 * LevelScale());
-            EXPECT_GE(Enemies().Owner().AllInChildren<Eatable>().size(), Enemies().levelConfig.size());
-            EXPECT_EQ(Enemies().ate, 0);
+            EXPECT_GE(TheSetup().Owner().AllInChildren<Eatable>().size(), TheSetup().levelConfig.size());
+            EXPECT_EQ(TheSetup().ate, 0);
             EXPECT_EQ(Loader().cylinder->LocalScale(), Vec3(0));
             EXPECT_FALSE(TheSnake().snakeMovement->blockInput);
         }
@@ -95,7 +95,7 @@ TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {
 
 TEST_F(LevelLoaderTest, TheWayOutOffersWhatIsLeftAndCompletesTheLevelOnce) {
     LaunchAtLevel(kMeadow);
-    Enemies().Kill(60);
+    TheSetup().Kill(60);
     WaitForCamera();
     const NextLevelTrigger& zone = *World::FindFirst<NextLevelTrigger>();
     for (int visit = 0; visit < 2; ++visit) {
@@ -118,7 +118,7 @@ TEST_F(LevelLoaderTest, TheWayOutOffersWhatIsLeftAndCompletesTheLevelOnce) {
 TEST_F(LevelLoaderTest, TheFirstLevelMakesNoOfferAndStaysCompleteAfterARestart) {
     Store("TUTORIAL", 3);
     LaunchAtLevel(0);
-    Enemies().Kill(8);
+    TheSetup().Kill(8);
     Frames(3);
     KillAndRelaunch();
     WaitForCamera();

@@ -1,22 +1,21 @@
 #include <numeric>
 
 #include "crowd/Eatable.h"
-#include "economy/coins/CoinManager.h"
 #include "foundation/BrenmarPooledPrefab.h"
 #include "levels/EnvironmentColor.h"
 #include "levels/LevelEvent.h"
-#include "levels/LevelTest.h"
 #include "snake/SnakeSize.h"
+#include "support/LevelTest.h"
 
 namespace coil {
 namespace {
 
 class LevelProgressTest : public LevelTest {
 protected:
-    bool WayOutIsOpen() const { return Enemies().nextLevelPrefab->IsActive(); }
+    bool WayOutIsOpen() const { return TheSetup().nextLevelPrefab->IsActive(); }
     void Deliver() {
         StandIn(*TheLevel().deliver);
-        ASSERT_TRUE(Until([&] { return TheSnake().snakeBelly->BoneCount() == 0; }));
+        ASSERT_TRUE(Until([&] { return Bones() == 0; }));
         Seconds(0.3f);
     }
 };
@@ -24,32 +23,32 @@ protected:
 TEST_F(LevelProgressTest, CompletesAtFourFifthsAndAgainAfterARestart) {
     LaunchAtLevel(kMeadow);
     int completions = 0;
-    Enemies().onLevelComplete.Register([&] { ++completions; });
-    Enemies().Kill(57);
+    TheSetup().onLevelComplete.Register([&] { ++completions; });
+    TheSetup().Kill(57);
     EXPECT_FALSE(WayOutIsOpen());
-    Enemies().Kill(1);
+    TheSetup().Kill(1);
     EXPECT_TRUE(WayOutIsOpen());
 
-    Enemies().aditionalStickmans += 5;
-    Enemies().Kill(6);
+    TheSetup().aditionalStickmans += 5;
+    TheSetup().Kill(6);
     EXPECT_EQ(completions, 1);
 
     Frames(1);
     KillAndRelaunch();
-    EXPECT_EQ(Enemies().ate, 64);
-    EXPECT_EQ(Enemies().Owner().AllInChildren<Eatable>().size(), 8u);
+    EXPECT_EQ(TheSetup().ate, 64);
+    EXPECT_EQ(TheSetup().Owner().AllInChildren<Eatable>().size(), 8u);
     EXPECT_TRUE(WayOutIsOpen());
 }
 
 TEST_F(LevelProgressTest, AGateOpensAtTheNextDeliveryAndStaysOpen) {
     LaunchAtLevel(kOrchard);
     const auto gateStands = [&] { return TheLevel().levelEvents[0]->ObjectsToHide[0]->IsActive(); };
-    Enemies().Kill(25);
+    TheSetup().Kill(25);
     Deliver();
     EXPECT_TRUE(gateStands());
 
     StepOut();
-    Enemies().Kill(5);
+    TheSetup().Kill(5);
     Seconds(0.5f);
     EXPECT_TRUE(gateStands());
     Deliver();
@@ -68,33 +67,35 @@ TEST_F(LevelProgressTest, AGateOpensAtTheNextDeliveryAndStaysOpen) {
 
 TEST_F(LevelProgressTest, ReinforcementsRaiseTheGoalAlsoAfterARestart) {
     LaunchAtLevel(kBlossom);
-    Enemies().Kill(30);
+    TheSetup().Kill(30);
     Deliver();
-    Enemies().Kill(20);
+    TheSetup().Kill(20);
     Frames(1);
-    EXPECT_FLOAT_EQ(Enemies().GetRatio(), 50.0f / 76);
+    EXPECT_FLOAT_EQ(TheSetup().GetRatio(), 50.0f / 76);
     EXPECT_FALSE(WayOutIsOpen());
 
     KillAndRelaunch();
-    EXPECT_FLOAT_EQ(Enemies().GetRatio(), 50.0f / 76);
+    EXPECT_FLOAT_EQ(TheSetup().GetRatio(), 50.0f / 76);
     EXPECT_FALSE(WayOutIsOpen());
 }
 
 TEST_F(LevelProgressTest, ARestartJudgesTheLevelByItsWholeGoal) {
     Store("Event_0Blossom13", 1);
     LaunchAtLevel(kBlossom);
-    const int pooled = static_cast<int>(Enemies().levelConfig.size());
+    const int pooled = static_cast<int>(TheSetup().levelConfig.size());
     // Enough of the layout alone, but not with the reinforcements.
     const auto eatUpTo = [&](float share) {
-        for (const Ref<Eatable>& eatable : Enemies().Owner().AllInChildren<Eatable>()) {
-            if (Enemies().ate < share * pooled && eatable->Owner().Get<BrenmarPooledPrefab>()) eatable->Die();
+        for (const Ref<Eatable> eatable : TheSetup().Owner().AllInChildren<Eatable>()) {
+            if (TheSetup().ate < share * pooled && eatable->Owner().Get<BrenmarPooledPrefab>()) {
+                eatable->Die();
+            }
         }
         Frames(1);
         KillAndRelaunch();
     };
     eatUpTo(TheLevel().levelEvents[1]->percentage);
     EXPECT_FALSE(TheLevel().levelEvents[1]->Reached());
-    eatUpTo(Enemies().completeTarget);
+    eatUpTo(TheSetup().completeTarget);
     EXPECT_FALSE(WayOutIsOpen());
 }
 
@@ -102,12 +103,12 @@ TEST_F(LevelProgressTest, TheFirstLevelCanBeCompletedWhateverTheBellyHasStored) 
     for (const int bones : {-1, 1'000'000}) {
         store = std::make_shared<MemoryStore>();
         Launch();
-        Enemies().Kill(4);
+        TheSetup().Kill(4);
         Frames(1);
         Store("SnakeBonesQuantity", bones);
         KillAndRelaunch();
         EXPECT_TRUE(Until([&] {
-            if (TheSnake().CanEat()) Enemies().Kill(1);
+            if (TheSnake().CanEat()) TheSetup().Kill(1);
             return WayOutIsOpen();
         })) << bones;
     }
@@ -115,7 +116,7 @@ TEST_F(LevelProgressTest, TheFirstLevelCanBeCompletedWhateverTheBellyHasStored) 
 
 TEST_F(LevelProgressTest, TheFirstLevelsBonesPayForAnUpgradeAfterARestartOnTheSecond) {
     LaunchAtLevel(0);
-    Enemies().Kill(8);
+    TheSetup().Kill(8);
     Frames(1);
     LaunchAtLevel(1);
     const std::vector<int>& bones = TheSnake().snakeBelly->bones;
@@ -124,19 +125,19 @@ TEST_F(LevelProgressTest, TheFirstLevelsBonesPayForAnUpgradeAfterARestartOnTheSe
 
 TEST_F(LevelProgressTest, CleaningTheMapPaysWhatWasOfferedInCoins) {
     LaunchAtLevel(kMeadow);
-    Enemies().CalculateReward();
-    const int offered = Enemies().leftReward;
-    Enemies().CleanMap();
+    TheSetup().CalculateReward();
+    const int offered = TheSetup().leftReward;
+    TheSetup().CleanMap();
     Seconds(6);
     EXPECT_GT(offered, 72);
-    EXPECT_EQ(CoinManager::Instance().coinCurrency.Get(), offered);
-    EXPECT_EQ(TheSnake().snakeBelly->BoneCount(), 0);
+    EXPECT_EQ(Coins(), offered);
+    EXPECT_EQ(Bones(), 0);
 }
 
 TEST_F(LevelProgressTest, TheRewardSaturates) {
     LaunchAtLevel(100'001);
-    Enemies().CalculateReward();
-    EXPECT_EQ(Enemies().leftReward, std::numeric_limits<int>::max());
+    TheSetup().CalculateReward();
+    EXPECT_EQ(TheSetup().leftReward, std::numeric_limits<int>::max());
 }
 
 TEST(EnvironmentColorTest, ChangesEverySecondLevelAndGoesRound) {

@@ -12,7 +12,7 @@ using Phase = PointerEvent::Phase;
 
 BoardTest::BoardTest() {
     Store("Level", 2);
-    Store("TUTORIAL", 8);
+    SkipTutorial();
     Store("FIRST_EGG_COLLECTED", 1);
 }
 

@@ -34,7 +34,6 @@ protected:
 
     // Also checks that no egg is without a place of its own.
     Eggs Board() const;
-    static int Coins() { return CoinManager::Instance().coinCurrency.Get(); }
     static int Inventory() { return Prefs::GetInt("eggInventory"); }
     // Whether the panel on the object of that name is on the screen.
     static bool IsShowing(std::string_view name);

@@ -9,7 +9,8 @@
 namespace coil {
 namespace {
 
-struct ServicesTest : GameTest {
+class ServicesTest : public GameTest {
+protected:
     void AskForVideo(std::string name) {
         AdsManager& ads = AdsManager::Require();
         ads.ShowRewardedVideo(name, &ads, [this, name](const RewardPlacement&) { paid += name; });
@@ -104,7 +105,7 @@ TEST_F(ServicesTest, TheServicesStartAndDiagnosticsReachTheCrashReports) {
         EXPECT_EQ(Reports(once), 1) << once;
     }
     EXPECT_EQ(Reports("key MaxHeap="), 2);
-    EXPECT_EQ(dynamic_cast<LocalAndroidRuntime&>(Services::GetAndroidRuntime()).AttachedThreads(), 0);
+    EXPECT_FALSE(Services::GetAndroidRuntime().DetachThread()) << "no thread is left attached";
 }
 
 TEST_F(ServicesTest, EachReplyIsWrittenByItselfAndABrokenOneNotAtAll) {

@@ -2,7 +2,7 @@
 #include "economy/eggs/Egg.h"
 #include "economy/eggs/EggMetaController.h"
 #include "platform/ui/FloatingNumber.h"
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 
 namespace coil {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(LoopTest, AnOpenLoopCatchesNothing) {
     AddBait(Middle());
     SteerRound(Radius(), 250);
     Seconds(0.2f);
-    EXPECT_EQ(Belly().BoneCount(), 0);
+    EXPECT_EQ(Bones(), 0);
 }
 
 TEST_F(LoopTest, TheLastBiteMayOverfillTheBellyAndTheRestAreRefused) {
@@ -55,7 +55,7 @@ TEST_F(LoopTest, TheLastBiteMayOverfillTheBellyAndTheRestAreRefused) {
     Belly().AddValue(14, 14);
     for (const float x : {-0.5f, 0.0f, 0.5f}) AddBait(Middle() + kRight * x).space = 4;
     CloseLoop();
-    EXPECT_EQ(Belly().BoneCount(), 18);
+    EXPECT_EQ(Bones(), 18);
     EXPECT_TRUE(std::ranges::any_of(World::FindAll<FloatingNumber>(),
                                     [](auto sign) { return sign->Owner().Name() == "BellyFull"; }));
 }

@@ -1,7 +1,7 @@
 #include "foundation/VectorExtensions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TubeRenderer.h"
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 
 namespace coil {
 namespace {
@@ -23,8 +23,9 @@ TEST_F(SnakeMovementTest, HeadBodyAndCameraMoveAsOneAtAnyFrameRate) {
             Frames(1);
             const std::vector<Vec3>& points = TheSnake().tube->points;
             ASSERT_EQ(points[0], TheSnake().Owner().Position());
-            for (size_t i = 1; i < points.size(); ++i)
+            for (size_t i = 1; i < points.size(); ++i) {
                 ASSERT_NEAR(Distance(points[i - 1], points[i]), 0.8f, 0.001f);
+            }
             ASSERT_LT(Distance(onScreen(), settled), 0.1f);
         }
         EXPECT_NEAR(Distance(start, HeadPlace()), 7, 0.01f);

@@ -6,11 +6,11 @@
 #include "levels/Money.h"
 #include "platform/render/TubeRenderer.h"
 #include "snake/ChinSnake.h"
-#include "snake/FieldTest.h"
 #include "snake/Item.h"
 #include "snake/SnakeBody.h"
 #include "snake/SnakeFeedback.h"
 #include "snake/SnakeFever.h"
+#include "support/FieldTest.h"
 
 namespace coil {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(SnakeTest, BellyComesBackAfterAKillAndSurvivesAnAbsurdCount) {
     for (const int absurd : {-7, std::numeric_limits<int>::max()}) {
         Store("SnakeBonesQuantity", absurd);
         Launch();
-        EXPECT_LT(Belly().BoneCount(), 1000);
+        EXPECT_LT(Bones(), 1000);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(SnakeTest, AFeverBitesWithTheHeadPastAFullBellyAndRunsOut) {
     Steer({0, 1});
     Seconds(1);
     LetGo();
-    EXPECT_EQ(Belly().BoneCount(), 16);
+    EXPECT_EQ(Bones(), 16);
 
     Seconds(8.8f);
     EXPECT_TRUE(TheSnake().CanEat());

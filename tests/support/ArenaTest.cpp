@@ -7,7 +7,6 @@
 #include "snake/MeshGenerator.h"
 #include "snake/Snake.h"
 #include "snake/SnakeBody.h"
-#include "snake/SnakeSize.h"
 
 namespace coil {
 
@@ -36,7 +35,7 @@ void ArenaTest::Advance() {
 }
 
 void ArenaTest::StandAt(Vec2 place) {
-    PutSnakeAt(TheLevel().Owner().ToWorld({place.x, 0, place.y}));
+    PutSnakeAt(TheLevel().Owner().ToWorld(OnGround(place)));
 }
 
 void ArenaTest::CloseLoop(Vec3 middle, float radius) {
@@ -48,14 +47,6 @@ void ArenaTest::CloseLoop(Vec3 middle, float radius) {
     First<MeshGenerator>()->GenerateMesh(segments, kCorners + 1);
     TheSnake().UpdateSegments();
     Seconds(0.15f);
-}
-
-EnemyLevelSetup& ArenaTest::TheSetup() const {
-    return *TheLevel().enemyLevelSetup;
-}
-
-int ArenaTest::Bones() const {
-    return TheSnake().snakeBelly->BoneCount();
 }
 
 }  // namespace coil

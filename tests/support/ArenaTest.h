@@ -6,8 +6,6 @@
 
 namespace coil {
 
-class EnemyLevelSetup;
-
 // The real game in a level of the test's own: a square field from -14 to 14, with the camp below it.
 class ArenaTest : public GameTest {
 protected:
@@ -21,8 +19,6 @@ protected:
     // Closes a loop around a place in the world.
     void CloseLoop(Vec3 middle, float radius = 2);
 
-    EnemyLevelSetup& TheSetup() const;
-    int Bones() const;
     template <class T>
     static Ref<T> First() {
         return World::FindFirst<T>();

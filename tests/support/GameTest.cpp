@@ -1,13 +1,17 @@
 #include "support/GameTest.h"
 
 #include "app/Game.h"
+#include "economy/coins/CoinManager.h"
 #include "levels/LevelLoaderAsync.h"
+#include "levels/LevelStructure.h"
 #include "platform/input/Joystick.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "snake/Snake.h"
 #include "snake/SnakeMovement.h"
+#include "snake/SnakeSize.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace coil {
 namespace {
@@ -21,7 +25,7 @@ struct RecordedHaptics : Haptics {
     std::vector<Haptic>& played;
 };
 
-Vec2 StickCentre() {
+Vec2 StickCenter() {
     return Screen::Size() * Vec2(0.5f, 0.55f);
 }
 
@@ -62,9 +66,14 @@ void GameTest::KillAndRelaunch() {
     Launch();
 }
 
-void GameTest::QuitAndRelaunch() {
-    engine->Quit();
-    Launch();
+void GameTest::StoreUpgrades(int speed, int length, int capacity) {
+    Store("SPEED_Speed", speed);
+    Store("LENGTH_Length", length);
+    Store("CAPACITY_Capacity", capacity);
+}
+
+void GameTest::SkipTutorial() {
+    Store("TUTORIAL", static_cast<int>(Tutorial::TutorialState::Finish));
 }
 
 void GameTest::End() {
@@ -110,12 +119,12 @@ void GameTest::TapAt(Vec2 screenPoint) {
 
 void GameTest::Steer(Vec2 direction) {
     if (!std::exchange(steering, true)) {
-        Input::Send(PointerEvent{Phase::Down, StickCentre()});
+        Input::Send(PointerEvent{Phase::Down, StickCenter()});
         Frames(1);
     }
     // Any further, and the stick's base would trail the finger.
     const float reach = World::FindFirst<Joystick>()->reach * Screen::Size().x / Canvas::Size().x;
-    Input::Send(PointerEvent{Phase::Move, StickCentre() + glm::normalize(direction) * reach});
+    Input::Send(PointerEvent{Phase::Move, StickCenter() + glm::normalize(direction) * reach});
 }
 
 void GameTest::LetGo() {
@@ -129,6 +138,11 @@ void GameTest::WatchVideo() {
     ASSERT_TRUE(Until([&] { return !ThePublisher().IsVideoPlaying(); }));
 }
 
+void GameTest::TakeVideo(std::string_view button) {
+    Tap(button);
+    WatchVideo();
+}
+
 Snake& GameTest::TheSnake() const {
     return Snake::Require();
 }
@@ -139,6 +153,18 @@ LevelStructure& GameTest::TheLevel() const {
 
 LocalPublisher& GameTest::ThePublisher() const {
     return dynamic_cast<LocalPublisher&>(Services::GetPublisher());
+}
+
+EnemyLevelSetup& GameTest::TheSetup() const {
+    return *TheLevel().enemyLevelSetup;
+}
+
+int GameTest::Bones() const {
+    return TheSnake().snakeBelly->BoneCount();
+}
+
+int GameTest::Coins() {
+    return CoinManager::Instance().coinCurrency.Get();
 }
 
 void GameTest::PutSnakeAt(Vec3 position) {

@@ -9,6 +9,7 @@
 namespace coil {
 
 class Button;
+class EnemyLevelSetup;
 class LevelStructure;
 class Snake;
 
@@ -20,10 +21,11 @@ protected:
     void LaunchAtLevel(int index);
     // Builds the game, but runs no frame.
     void Boot();
-    // Ends the game without any notice, or as the player would, and launches it again.
+    // Ends the game without any notice, and launches it again.
     void KillAndRelaunch();
-    void QuitAndRelaunch();
     void Store(const std::string& key, PrefStore::Value value) { store->table[key] = std::move(value); }
+    void StoreUpgrades(int speed, int length, int capacity);
+    void SkipTutorial();
 
     // The button of that name that can be pressed now, if any.
     Ref<Button> FindButton(std::string_view name) const;
@@ -35,10 +37,14 @@ protected:
     void LetGo();
     // Lets the video that has been asked for run to its end.
     void WatchVideo();
+    void TakeVideo(std::string_view button);
 
     Snake& TheSnake() const;
     LevelStructure& TheLevel() const;
+    EnemyLevelSetup& TheSetup() const;
     LocalPublisher& ThePublisher() const;
+    int Bones() const;
+    static int Coins();
     // Puts the head on the ground at a place, with the body straight behind it.
     void PutSnakeAt(Vec3 position);
     // How many of the lines sent to outside services contain the text.

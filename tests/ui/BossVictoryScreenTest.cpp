@@ -12,12 +12,13 @@ namespace {
 
 using ChestGroup = ABTestManager::ChestFeatureTest;
 
-struct BossVictoryScreenTest : GameTest {
+class BossVictoryScreenTest : public GameTest {
+protected:
     static constexpr int kBossLevel = 4;
 
     void BeatTheBoss(ChestGroup group) {
         store->table.clear();
-        Store("TUTORIAL", 8);
+        SkipTutorial();
         LaunchAtLevel(kBossLevel);
         ABTestManager::Require().chestFeatureGroup = group;
         BrenmarController::instance->KillBoss();

@@ -2,7 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FloatingNumber.h"
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 #include "ui/feedback/EffectsController.h"
 #include "ui/feedback/Followers.h"
 #include "ui/feedback/TextColorAnimation.h"

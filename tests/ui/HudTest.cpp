@@ -17,7 +17,8 @@
 namespace coil {
 namespace {
 
-struct HudTest : GameTest {
+class HudTest : public GameTest {
+protected:
     static constexpr int kTutorialFinished = 8;
 
     HudTest() { Store("TUTORIAL", kTutorialFinished); }

@@ -6,7 +6,7 @@
 #include "levels/LevelStructure.h"
 #include "levels/UpgradeTrigger.h"
 #include "platform/ui/Graphics.h"
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 #include "ui/feedback/TutorialMovement.h"
 #include "ui/screens/InGameScreen.h"
 #include "ui/tutorial/DisableTutorialCircle.h"
@@ -95,7 +95,7 @@ TEST_F(TutorialTest, FollowingTheCircleCatchesTheGroupHoweverLongThePlayerHesita
     PutSnakeAt(Lesson().TutorialEnemies1->Position() + kRight * 2.6f);
     Seconds(20);
     SteerRound(2.6f, 380);
-    EXPECT_EQ(Belly().BoneCount(), 6);
+    EXPECT_EQ(Bones(), 6);
 }
 
 TEST_F(TutorialTest, TheWayOutIsStillOpenAfterARestart) {

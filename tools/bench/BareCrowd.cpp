@@ -19,7 +19,7 @@ BareCrowd::BareCrowd(std::span<const Ref<Human>> stickmen) : threat(Snake::Requi
     world.setGravity(ToBullet(kGravity));
     world.setForceUpdateAllAabbs(false);
     CopyEnvironment();
-    for (const Ref<Human>& stickman : stickmen) CopyStickman(*stickman);
+    for (const Ref<Human> stickman : stickmen) CopyStickman(*stickman);
 }
 
 void BareCrowd::CopyEnvironment() {
@@ -64,8 +64,9 @@ void BareCrowd::Step(float seconds) {
 
 std::vector<Vec3> BareCrowd::Positions() const {
     std::vector<Vec3> positions;
-    for (const Runner& runner : runners)
+    for (const Runner& runner : runners) {
         positions.push_back(FromBullet(runner.body->getCenterOfMassPosition()));
+    }
     return positions;
 }
 

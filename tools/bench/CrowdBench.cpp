@@ -7,7 +7,7 @@
 #include "bench/Stage.h"
 #include "content/crowd/Runner.h"
 #include "crowd/Human.h"
-#include "foundation/VectorExtensions.h"
+#include "crowd/Motion.h"
 
 namespace coil::bench {
 namespace {
@@ -26,14 +26,15 @@ std::vector<Vec3> Rows(int count) {
     constexpr float kSpacing = 0.4f;
     constexpr Vec3 kFirst{-9, 0, 8.2f};
     std::vector<Vec3> places;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         places.push_back(kFirst + Vec3(i % kColumns, 0, -(i / kColumns)) * kSpacing);
+    }
     return places;
 }
 
 std::vector<Vec3> PositionsOf(const Stage& stage) {
     std::vector<Vec3> positions;
-    for (const Ref<Human>& stickman : stage.stickmen) positions.push_back(stickman->Owner().Position());
+    for (const Ref<Human> stickman : stage.stickmen) positions.push_back(stickman->Owner().Position());
     return positions;
 }
 
@@ -41,7 +42,7 @@ std::vector<Vec3> PositionsOf(const Stage& stage) {
 void ReportContacts(benchmark::State& state, std::span<const Vec3> positions) {
     double colliding = 0, neighbours = 0;
     for (const Vec3& own : positions) {
-        const auto touches = [own](Vec3 other) { return Length(IgnoreY(other - own)) < kTouching; };
+        const auto touches = [own](Vec3 other) { return GroundDistance(own, other) < kTouching; };
         const auto others = std::ranges::count_if(positions, touches) - 1;
         colliding += others > 0;
         neighbours += static_cast<double>(others);

@@ -35,7 +35,7 @@ std::vector<Vec3> Block(int count) {
 void CurlUp(Snake& snake) {
     const float turnPerSegment = 0.9f * 2 * kPi / static_cast<float>(snake.snakeBodies.size());
     const float radius = snake.length / turnPerSegment;
-    for (const Ref<SnakeBody>& segment : snake.snakeBodies) {
+    for (const Ref<SnakeBody> segment : snake.snakeBodies) {
         const float angle = turnPerSegment * static_cast<float>(segment->bodyNumber);
         segment->Owner().SetPosition(snake.Owner().Position() +
                                      Vec3(-std::sin(angle), 0, 1 - std::cos(angle)) * radius);
@@ -78,7 +78,9 @@ void Draw(benchmark::State& state) {
 // Software GL draws on threads of its own, so the CPU time is that of the whole process.
 // Draw/0 is the empty field.
 BENCHMARK(Draw)
-    ->Arg(0)->Arg(100)->Arg(500)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(500)
     ->Iterations(kFramesPerRun)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

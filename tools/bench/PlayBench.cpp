@@ -58,8 +58,9 @@ void Play(benchmark::State& state) {
             const std::int64_t allocations = AllocationsSoFar();
             worstFrame = std::max(worstFrame, MillisecondsOf([&] { playtest.PlayFrame(); }));
             framesThatAllocate += AllocationsSoFar() != allocations;
-            if (++frames % kFramesPerDrawing == 0)
+            if (++frames % kFramesPerDrawing == 0) {
                 worstDrawing = std::max(worstDrawing, MillisecondsOf(draw));
+            }
         }
     }
     state.counters["worst_frame_ms"] = worstFrame;

@@ -7,7 +7,6 @@
 #include "foundation/PoolManager.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "services/Diagnostics.h"
 #include "snake/Snake.h"
 
@@ -41,7 +40,7 @@ void Stage::RunFrames(int count) {
 
 void Stage::PlaceStickmen(std::span<const Vec3> places) {
     PoolManager::Require().ClearPool();
-    EnemyLevelSetup& setup = *LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup;
+    EnemyLevelSetup& setup = LevelLoaderAsync::Require().CurrentSetup();
     setup.ClearList();
     for (const Vec3& place : places) {
         EnemyConfig& config = setup.levelConfig.emplace_back();
@@ -54,9 +53,9 @@ void Stage::PlaceStickmen(std::span<const Vec3> places) {
 }
 
 double Stage::FleeingShare() const {
-    const auto fleeing =
-        std::ranges::count(stickmen, Enemy::EnemyState::InRange,
-                           [](const Ref<Human>& stickman) { return stickman->CurrentEnemyState(); });
+    const auto fleeing = std::ranges::count(stickmen, Enemy::EnemyState::InRange, [](Ref<Human> stickman) {
+        return stickman->CurrentEnemyState();
+    });
     return stickmen.empty() ? 1 : static_cast<double>(fleeing) / static_cast<double>(stickmen.size());
 }
 

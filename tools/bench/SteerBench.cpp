@@ -15,7 +15,7 @@ namespace {
 constexpr int kLevel = 1;
 // Along the coast of the first field.
 constexpr float kCircleRadius = 8;
-constexpr Vec2 kStickCentre{270, 500};
+constexpr Vec2 kStickCenter{270, 500};
 constexpr float kStickReach = 60;
 // As many go before the measurement: they fill the belly, and show every digit of the timers.
 constexpr int kFrames = 550;
@@ -31,10 +31,10 @@ void StartTimers() {
 }
 
 void SteerAlongCircle(Vec3 head) {
-    const Vec2 outward = glm::normalize(Vec2(head.x, head.z));
-    const float stray = glm::length(Vec2(head.x, head.z)) - kCircleRadius;
+    const Vec2 outward = glm::normalize(OnMap(head));
+    const float stray = Length(OnMap(head)) - kCircleRadius;
     const Vec2 way = glm::normalize(Vec2(-outward.y, outward.x) - outward * stray);
-    Input::Send(PointerEvent{PointerEvent::Phase::Move, kStickCentre + way * kStickReach});
+    Input::Send(PointerEvent{PointerEvent::Phase::Move, kStickCenter + way * kStickReach});
 }
 
 void Steer(benchmark::State& state) {
@@ -44,7 +44,7 @@ void Steer(benchmark::State& state) {
     head.SetPosition(head.Position() + kRight * kCircleRadius);
     Snake::Require().UpdateSegments();
     StartTimers();
-    Input::Send(PointerEvent{PointerEvent::Phase::Down, kStickCentre});
+    Input::Send(PointerEvent{PointerEvent::Phase::Down, kStickCenter});
 
     int frames = 0;
     double travelled = 0;

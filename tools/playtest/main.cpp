@@ -41,8 +41,9 @@ void Print(const LevelReport& report) {
 }
 
 void PlayLevels(Playtest& playtest, const Flags& flags) {
-    while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter)
+    while (playtest.LevelsCompleted() < flags.levels && Time::RealNow() < flags.stopAfter) {
         playtest.PlayFrame();
+    }
     if (playtest.LevelsCompleted() == flags.levels) playtest.GetGame().engine.Quit();
 }
 

@@ -1,6 +1,7 @@
 #include "content/crowd/Anatomy.h"
 
 #include "content/Content.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
 #include "crowd/Enemy.h"
@@ -65,7 +66,7 @@ StylePtr Splash(int count, float size, std::vector<Color> colors) {
 }
 
 void AddEyes(MeshBuilder& mesh, Vec3 right, float radius, bool scowling) {
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         const auto at = [&](float x, float y, float z) {
             return (right + Vec3(x, y, z) * radius) * Vec3(side, 1, 1);
         };
@@ -75,17 +76,13 @@ void AddEyes(MeshBuilder& mesh, Vec3 right, float radius, bool scowling) {
     }
 }
 
-ParticleEffect& AddEffect(Object& parent, const StylePtr& style, Vec3 at) {
-    return parent.AddChild("Effect", at).Add<ParticleEffect>(style);
-}
-
 void AddDeathEffect(Eatable& eatable, const StylePtr& style) {
-    eatable.onDestroy.Register(&AddEffect(eatable.fx->Owner(), style), &ParticleEffect::Play);
+    eatable.onDestroy.Register(&kit::AddEffect(eatable.fx->Owner(), style), &ParticleEffect::Play);
 }
 
 Collider& AddShape(Object& object, Build build) {
     object.Add<BlobShadow>(std::max(build.radius * kShadowSpread, kSmallestShadow));
-    auto& capsule = object.Add<CapsuleCollider>();
+    CapsuleCollider& capsule = object.Add<CapsuleCollider>();
     capsule.radius = build.radius;
     capsule.height = build.height;
     capsule.center = kUp * (build.height / 2);
@@ -93,7 +90,7 @@ Collider& AddShape(Object& object, Build build) {
 }
 
 void AddBody(Object& object, Build build, float mass) {
-    auto& body = object.Add<RigidBody>();
+    RigidBody& body = object.Add<RigidBody>();
     body.upright = true;
     body.mass = mass;
     AddShape(object, build);
@@ -102,9 +99,9 @@ void AddBody(Object& object, Build build, float mass) {
 Eatable& AddEatable(Object& object, const StylePtr& death) {
     object.SetTag(tags::kEatable);
     object.SetLayer(layers::kCreature);
-    auto& eatable = object.Add<Eatable>();
+    Eatable& eatable = object.Add<Eatable>();
     eatable.dynamicSpace = true;
-    eatable.fx = AddEffect(object, death);
+    eatable.fx = kit::AddEffect(object, death);
     return eatable;
 }
 
@@ -140,7 +137,7 @@ void AddPool(Content& content, const std::string& id, const Json& tuning, EnemyB
     const int size = tuning.Get<int>("pool");
     content.pooled.emplace_back(id, [=](Object& object) -> BrenmarPooledPrefab& {
         Enemy& enemy = build(object);
-        auto& pooled = object.Add<BrenmarPooledPrefab>();
+        BrenmarPooledPrefab& pooled = object.Add<BrenmarPooledPrefab>();
         pooled.ID = id;
         pooled.initValue = size;
         pooled.enemy = enemy;

@@ -41,7 +41,6 @@ StylePtr Splash(int count, float size, std::vector<Color> colors = {kWhite});
 // A pair of eyes that look along +z; `right` is the middle of the right one. With brows they scowl.
 void AddEyes(MeshBuilder& mesh, Vec3 right, float radius, bool scowling = false);
 
-ParticleEffect& AddEffect(Object& parent, const StylePtr& style, Vec3 at = {});
 // Plays together with another effect when the creature dies.
 void AddDeathEffect(Eatable& eatable, const StylePtr& style);
 // The collider and the shadow, and the same with a body that physics moves.

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/DividingBoss.h"
 #include "foundation/Layers.h"
@@ -40,7 +41,7 @@ MeshBuilder Crown() {
 MeshBuilder Horns() {
     MeshBuilder mesh;
     mesh.Paint(theme::kSand);
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         const Vec3 bend{side * 1.1f, 2.45f, 0.1f};
         mesh.Cone({side * 0.7f, 1.9f, 0.1f}, bend, 0.34f, 0.22f).Sphere(bend, 0.22f);
         mesh.Cone(bend, {side * 0.95f, 3.1f, 0.2f}, 0.22f);
@@ -71,7 +72,7 @@ Figure::Limb Body(MeshBuilder mesh, Color color, Color spots) {
 BlobLook MakeLook(std::string name, MeshBuilder headgear, Color color, Color spots) {
     Figure figure{{Body(std::move(headgear), color, spots)},
                   {{.name = "Stomp", .seconds = 2 * kHopSeconds, .motions = {{.swing = {0, 6, 5}}}}}};
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         const Vec3 shoulder{side * 1.15f, 1.15f, 0.2f}, fist{side * 1.72f, 1.25f, 0.45f};
         MeshBuilder arm, foot;
         arm.Paint(color).Capsule(shoulder, fist, 0.2f).Paint(spots).Sphere(fist, 0.32f);
@@ -113,15 +114,15 @@ struct BlobKind {
         Object& model = object.AddChild("Model");
         model.Add<FigureRenderer>(look.figure, paint);
 
-        auto& boss = object.Add<DividingBoss>();
+        DividingBoss& boss = object.Add<DividingBoss>();
         boss.prefab = {object.Name(),
                        [kind = *this](Object& copy) -> DividingBoss& { return kind.Build(copy); }};
         boss.animator = AddBounce(object, model);
         boss.currentSpeed = speed;
         boss.scales = scales;
         boss.wallLayerMask = layers::kWall;
-        boss.smoke = AddEffect(object, look.splat);
-        boss.lastEffect = AddEffect(object, stars, kBelly);
+        boss.smoke = kit::AddEffect(object, look.splat);
+        boss.lastEffect = kit::AddEffect(object, stars, kBelly);
         return boss;
     }
 
@@ -136,8 +137,7 @@ struct BlobKind {
 
 void LoadDividingBoss(Content& content, const Json& tuning) {
     const Json own = tuning["dividingBoss"];
-    BlobKind kind{own.Get<float>("speed")};
-    for (const Json& scale : own["scales"].Items()) kind.scales.push_back(scale.As<float>());
+    const BlobKind kind{own.Get<float>("speed"), own["scales"].ListOf<float>()};
     if (kind.scales.empty()) own["scales"].Fail("expected at least one generation");
     const std::vector looks{MakeLook("slime", Crown(), theme::kPurple, Color::Hex(0xcf9fff)),
                             MakeLook("magma", Horns(), Color::Hex(0xf0452c), Color::Hex(0xffb02e))};

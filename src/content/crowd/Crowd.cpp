@@ -12,7 +12,7 @@ namespace coil {
 namespace {
 
 void BuildEggPopup(Object& popups) {
-    auto& popup = kit::AddView<EggUnlockedPopup>(popups, "EggUnlockedPopup");
+    EggUnlockedPopup& popup = kit::AddView<EggUnlockedPopup>(popups, "EggUnlockedPopup");
     Object& card = kit::Furnish(popup, "Eggs unlocked!", {{}, {420, 480}}).card;
     kit::Showcase(card, {"eggs"}, {{0, 76}, {160, 160}});
     kit::Caption(card, "Tap the egg button to merge your eggs and earn coins.", {{0, -74}, {350, 80}});
@@ -42,7 +42,7 @@ void BuildCrowd(MainScene& main) {
     main.managers.AddChild("EggMetaController").Add<EggMetaController>().config = main.content.eggDrops;
     BuildEggPopup(main.popups);
 
-    auto& miners = main.managers.AddChild("MinerManager").Add<MinerManager>();
+    MinerManager& miners = main.managers.AddChild("MinerManager").Add<MinerManager>();
     miners.minerConfigData = main.content.bonusMinerLevels;
     miners.minerPrefab = main.content.bonusMiner;
     miners.extraCashData = main.content.cash;

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Lava.h"
 #include "foundation/Layers.h"
@@ -56,10 +57,9 @@ struct LavaKind {
         // The pattern lies in the world, and would turn to noise on a large pool.
         WhenSized(object, [&surface](float scale) { surface.OwnMaterial().patternSize *= scale; });
         object.Add<MeshRenderer>(rim, rock);
-        AddEffect(object, embers).playsWhenEnabled = true;
+        kit::AddEffect(object, embers).playsWhenEnabled = true;
 
-        auto& trigger = object.Add<MeshCollider>();
-        trigger.isTrigger = true;
+        MeshCollider& trigger = kit::AddTrigger<MeshCollider>(object);
         trigger.reachAbove = trigger.reachBelow = 0.2f;
         trigger.SetMesh(hotZone);
     }

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "economy/eggs/Egg.h"
 #include "economy/eggs/EggMetaController.h"
@@ -47,24 +48,24 @@ struct EggKind {
         object.SetLocalScale(kScaleAtBirth);
         AddLooks(object);
 
-        auto& egg = object.Add<Egg>();
+        Egg& egg = object.Add<Egg>();
         egg.collider = AddShape(object, {1, 2.4f});
         egg.collider->isTrigger = true;
         egg.environmentMask = layers::kGround | layers::kLava;
         egg.jumpCurve = Curve::Arc();
         egg.tween = object.Add<Tween>(Clip().Scale(object, 0.1f, 1, {0.45f, Ease::OutBack}));
-        egg.ps = AddEffect(object, burst, kUp);
+        egg.ps = kit::AddEffect(object, burst, kUp);
         return egg;
     }
 
     void AddLooks(Object& object) const {
         object.Add<MeshRenderer>(nest, gold);
-        AddEffect(object, twinkle, kUp).playsWhenEnabled = true;
+        kit::AddEffect(object, twinkle, kUp).playsWhenEnabled = true;
         Object& model = object.AddChild("Shell");
         model.Add<MeshRenderer>(shell, speckled);
         Clip wobble;
         wobble.Turn(model, {}, {0, 0, 14}, {1, Ease::Wave}).Move(model, {}, kUp * 0.4f, {1, Ease::Pulse});
-        model.Add<Tween>(wobble, Tween::Mode::Loop);
+        kit::Loop(model, wobble);
     }
 
     MeshPtr shell = Shell(), nest = MeshBuilder().Detail(24).Torus(kUp * 0.05f, 1.25f, 0.1f).Build();

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Runner.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
 #include "crowd/MinerHuman.h"
@@ -44,7 +45,7 @@ MeshBuilder Pickaxe() {
         .Paint(kSoil)
         .Capsule(runner::kRightHand - kForward * 0.1f, top, 0.04f)
         .Paint(Color::Hex(0xc5cfe0));
-    for (const float side : {-1.0f, 1.0f}) gear.Cone(top, top + Vec3(0, side * 0.36f, -0.1f), 0.08f);
+    for (const float side : kBothSides) gear.Cone(top, top + Vec3(0, side * 0.36f, -0.1f), 0.08f);
     return gear;
 }
 
@@ -63,8 +64,9 @@ Figure MinerFigure() {
 MeshPtr Molehill() {
     MeshBuilder mesh;
     mesh.Paint(kSoil).Ellipsoid({}, {0.5f, 0.24f, 0.55f}).Detail(6).Paint(kSoil.Shaded(0.85f));
-    for (float angle = 20; angle < 360; angle += 72)
+    for (float angle = 20; angle < 360; angle += 72) {
         mesh.Sphere(TurnAboutY(angle) * Vec3(0, 0.04f, 0.48f), 0.14f);
+    }
     AddHelmet(mesh, {0, 0.24f, 0});
     return mesh.Build();
 }
@@ -107,7 +109,7 @@ void Animate(MinerHuman& miner, Object& model, Object& molehill) {
 
 struct MinerKind {
     MinerHuman& Build(Object& object) const {
-        auto& miner = object.Add<MinerHuman>();
+        MinerHuman& miner = object.Add<MinerHuman>();
         miner.speed = gait.speed;
         miner.rotationSpeed = gait.rotationSpeed;
         miner.upTime = upTime;
@@ -122,8 +124,8 @@ struct MinerKind {
     }
 
     void AddLooks(MinerHuman& miner) const {
-        miner.particle = AddEffect(miner.Owner(), dust);
-        miner.particle2 = AddEffect(miner.particle->Owner(), clods);
+        miner.particle = kit::AddEffect(miner.Owner(), dust);
+        miner.particle2 = kit::AddEffect(miner.particle->Owner(), clods);
         Object& model = miner.Owner().AddChild("Model");
         model.SetLocalScale(kSize);
         model.Add<FigureRenderer>(figure, skin);

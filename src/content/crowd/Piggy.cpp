@@ -18,7 +18,7 @@ Figure::Limb Body() {
     mesh.Detail(14).Paint(kPink).Ellipsoid(kBelly, {0.46f, 0.42f, 0.56f});
     mesh.Detail(10).Paint(kDarkPink).Cylinder({0, 0.58f, 0.48f}, {0, 0.6f, 0.68f}, 0.16f);
     mesh.Detail(6).Sphere({0, 0.72f, -0.58f}, 0.08f);
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         mesh.Paint(kDarkPink).Cone({side * 0.24f, 0.84f, 0.24f}, {side * 0.38f, 1.14f, 0.34f}, 0.14f);
         mesh.Paint(theme::kInk).Sphere({side * 0.06f, 0.61f, 0.67f}, 0.035f);
         mesh.Sphere({side * 0.19f, 0.79f, 0.42f}, 0.06f);
@@ -66,7 +66,7 @@ void LoadPiggy(Content& content, const Json& tuning) {
     const StylePtr shards = Splash(5, 1), coins = Splash(18, 1.2f, {theme::kCoin, theme::kCoin, kPink});
 
     AddPool(content, "Piggy", tuning["piggy"], [=](Object& object) -> Enemy& {
-        auto& piggy = object.Add<Human>();
+        Human& piggy = object.Add<Human>();
         Equip(piggy, {0.4f, 1}, gait, shards);
         piggy._shaderAnimator = object.Add<FigureRenderer>(figure, skin);
         piggy._meshRenderer = piggy._shaderAnimator;

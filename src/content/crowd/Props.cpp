@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/BreakableObjects.h"
 #include "foundation/Layers.h"
@@ -92,8 +93,9 @@ PropLook Mushroom() {
             .Paint(theme::kSand)
             .Cone(kDown * 0.5f, kUp * 0.15f, 0.2f, 0.14f);
         mesh.Paint(theme::kRed).Ellipsoid(kUp * 0.2f, {0.5f, 0.28f, 0.5f}).Detail(6).Paint(kWhite);
-        for (float angle = 0; angle < 360; angle += 72)
+        for (float angle = 0; angle < 360; angle += 72) {
             mesh.Sphere(TurnAboutY(angle) * Vec3(0, 0.36f, 0.29f), 0.1f);
+        }
         return mesh.Build();
     };
     return {"mushroom", theme::kRed, {toadstool(1), {0, 0.5f, 0}}, {toadstool(0.42f), {0, 0.21f, 0.52f}}, 3};
@@ -111,17 +113,16 @@ Object& AddPiece(Object& prop, const Piece& piece, float angle, const MaterialPt
 
 void BuildProp(Object& object, const PropLook& look, const MaterialPtr& paint, const StylePtr& crumbs) {
     object.SetLayer(layers::kProp);
-    auto& trigger = object.Add<SphereCollider>();
-    trigger.isTrigger = true;
+    SphereCollider& trigger = kit::AddTrigger<SphereCollider>(object);
     trigger.center = kUp * trigger.radius;
     // The shadow flies off with the middle piece.
     AddPiece(object, look.core, 0, paint).Add<BlobShadow>(0.7f);
     for (int i = 0; i < look.spokes; ++i) AddPiece(object, look.spoke, 90 + 360.0f * i / look.spokes, paint);
 
-    auto& prop = object.Add<BreakableObjects>();
+    BreakableObjects& prop = object.Add<BreakableObjects>();
     prop.size = object.LocalScale().x * (1 - kSizeSpread);
     prop.size2 = object.LocalScale().x * (1 + kSizeSpread);
-    prop.ps = AddEffect(object, crumbs, kUp * 0.4f);
+    prop.ps = kit::AddEffect(object, crumbs, kUp * 0.4f);
     prop.ps->startColor = look.color;
     prop.GetRigidbodies();
     LightenWithSize(object);

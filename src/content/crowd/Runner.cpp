@@ -17,8 +17,9 @@ Figure::Limb Torso() {
     mesh.Paint(kClear).Detail(10).Sphere(kHead, kHeadRadius);
     mesh.Detail(7).Ellipsoid({0, 0.66f, 0}, {0.19f, 0.29f, 0.15f});
     mesh.Paint(theme::kInk).Detail(4);
-    for (const float x : {-0.09f, 0.09f})
+    for (const float x : {-0.09f, 0.09f}) {
         mesh.Ellipsoid(kHead + Vec3(x, 0.06f, 0.19f), {0.045f, 0.06f, 0.04f});
+    }
     return {mesh.Build(), kHips};
 }
 

@@ -1,5 +1,6 @@
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
 #include "crowd/SnowMan.h"
@@ -33,7 +34,7 @@ MeshBuilder Base() {
 
 MeshBuilder Chest() {
     MeshBuilder mesh = Snowball();
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         mesh.Paint(kTwig).Capsule({side * 0.8f, 0.2f, 0}, {side * 1.8f, 0.7f, 0.1f}, 0.12f);
         mesh.Paint(theme::kRed).Sphere({side * 1.85f, 0.75f, 0.1f}, 0.28f);
     }
@@ -78,10 +79,10 @@ void LoadSnowman(Content& content, const Json& tuning) {
     const StylePtr flurry = Splash(16, 1.3f, {kSnow, Color::Hex(0xcfe9ff)});
 
     AddPool(content, "Snowman", tuning["snowman"], [=](Object& object) -> Enemy& {
-        auto& snowman = object.Add<SnowMan>();
+        SnowMan& snowman = object.Add<SnowMan>();
         Equip(snowman, {0.4f, 1.6f}, gait, flurry);
         Stack(snowman, balls, paint);
-        snowman.fx = AddEffect(object, flurry);
+        snowman.fx = kit::AddEffect(object, flurry);
         snowman.groundMask = layers::kGround;
         snowman.wallMask = layers::kWall;
         snowman.jumpCurve = Curve::Arc();

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/JumpingBoss.h"
 #include "crowd/SnowmanPart.h"
@@ -63,7 +64,7 @@ MeshBuilder Mask(Color wood, Color trim) {
     MeshBuilder mesh;
     mesh.Detail(16).Paint(wood).Box({}, {1.8f, 1.56f, 1.8f}, 0.45f);
     mesh.Paint(trim).Box({0, -0.56f, 0}, {1.88f, 0.24f, 1.88f}, 0.12f).Detail(8);
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         mesh.Paint(trim).Ellipsoid({side * 1.2f, 0.25f, 0}, {0.6f, 0.2f, 0.3f});
         mesh.Paint(kWhite).Ellipsoid({side * 1.08f, -0.05f, 0}, {0.42f, 0.16f, 0.24f});
     }
@@ -117,16 +118,17 @@ struct StackKind {
         object.SetLayer(layers::kBoss);
         AddBody(object, {0.95f, 4});
 
-        auto& boss = object.Add<JumpingBoss>();
+        JumpingBoss& boss = object.Add<JumpingBoss>();
         boss.currentSpeed = speed;
         boss.speed = leapSpeed;
         boss.yDistance = leapHeight;
         boss.jumpCurve = Curve::Arc();
-        boss.ps = AddEffect(object, look.debris);
+        boss.ps = kit::AddEffect(object, look.debris);
         boss.animator = AddShoes(object);
         AddParts(boss, look, parts);
-        for (const Vec2& at : targets)
-            boss.positions.emplace_back(object.Root().AddChild("BossTarget", {at.x, 0, at.y}));
+        for (const Vec2& at : targets) {
+            boss.positions.emplace_back(object.Root().AddChild("BossTarget", OnGround(at)));
+        }
     }
 
     void AddParts(JumpingBoss& boss, const StackLook& look, int count) const {
@@ -143,7 +145,7 @@ struct StackKind {
     Animator& AddShoes(Object& object) const {
         constexpr float kStep = 0.7f;
         Clip stamp;
-        for (const float side : {-1.0f, 1.0f}) {
+        for (const float side : kBothSides) {
             const Vec3 rest{side * 0.55f, 0, 0.5f};
             Object& foot = object.AddChild("Shoe", rest);
             foot.SetLocalRotation(TurnAboutY(side * 18));
@@ -169,10 +171,8 @@ void LoadJumpingBoss(Content& content, const Json& tuning) {
 
     content.things["jumpingBoss"] = [kind, looks = Looks()](const Json& entry) -> ThingBuilder {
         AllowThingFields(entry, {"look", "parts", "targets"});
-        const int parts = entry.Get("parts", kUsualParts);
-        if (parts < 1 || parts > kMostParts) entry["parts"].Fail(fmt::format("expected 1 to {}", kMostParts));
-        std::vector<Vec2> targets;
-        for (const Json& target : entry["targets"].Items()) targets.push_back(target.As<Vec2>());
+        const int parts = entry.Has("parts") ? entry["parts"].Count(kMostParts) : kUsualParts;
+        const auto targets = entry["targets"].ListOf<Vec2>();
         if (targets.size() < 2) entry["targets"].Fail("expected at least two");
         return [kind, look = ChooseLook(entry, looks), parts, targets](Object& object) {
             kind.Build(object, look, parts, targets);

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Runner.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
 #include "crowd/FlyingHuman.h"
@@ -28,7 +29,7 @@ std::shared_ptr<StickmanColorConfigData> ReadColors(const Json& rows) {
 Figure FlyerFigure() {
     MeshBuilder gear;
     gear.Detail(8);
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : kBothSides) {
         const auto at = [side](float height) { return Vec3(side * 0.17f, height, -0.26f); };
         gear.Paint(kSteel).Cylinder(at(0.5f), at(1.0f), 0.15f);
         gear.Paint(theme::kCoin).Cone(at(1.0f), at(1.26f), 0.15f);
@@ -95,8 +96,8 @@ void LoadStickmen(Content& content, const Json& tuning) {
 
     const Humanoid flyer{Gait(tuning["flyer"]), std::make_shared<Figure>(FlyerFigure()), skin};
     AddPool(content, "Flyer", tuning["flyer"], [flyer, flame = JetFlame()](Object& object) -> Enemy& {
-        auto& enemy = flyer.Build<FlyingHuman>(object);
-        enemy.jetpackFx = AddEffect(object, flame, {0, 0.4f, -0.2f});
+        FlyingHuman& enemy = flyer.Build<FlyingHuman>(object);
+        enemy.jetpackFx = kit::AddEffect(object, flame, {0, 0.4f, -0.2f});
         return enemy;
     });
 }

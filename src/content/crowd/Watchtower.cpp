@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Runner.h"
 #include "content/crowd/Species.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
 #include "crowd/StickmanRagdoll.h"
@@ -47,13 +48,9 @@ MeshPtr Keep() {
 // A limb of the runner, moved so that it tumbles about its own middle.
 struct LooseLimb {
     explicit LooseLimb(const Figure::Limb& limb) : joint(limb.pivot) {
-        Vec3 low = limb.pivot, high = limb.pivot;
-        for (const Vertex& vertex : limb.mesh->vertices) {
-            low = glm::min(low, vertex.position);
-            high = glm::max(high, vertex.position);
-        }
-        middle = (low + high) / 2.0f;
-        size = high - low;
+        const Bounds bounds = limb.mesh->GetBounds().With(limb.pivot);
+        middle = bounds.Center();
+        size = bounds.Size();
         mesh = MeshBuilder().Place(-middle).Append(*limb.mesh).Build();
     }
 
@@ -97,7 +94,7 @@ struct TowerKind {
 
         Object& model = object.AddChild("Model");
         model.SetLocalScale(1 / kBulk);
-        auto& tower = model.Add<Tower>();
+        Tower& tower = model.Add<Tower>();
         tower.renderer = model.Add<MeshRenderer>(keep, paint);
         for (const float angle : {60.0f, 180.0f, 300.0f}) AddGuard(model, angle);
         tower.UpdateStickmans();
@@ -106,7 +103,7 @@ struct TowerKind {
         shudder.Turn(model, {}, {0, 0, 10}, {0.2f, Ease::Wave})
             .Turn(model, {}, {0, 0, 5}, {0.25f, Ease::Wave, 0.2f});
         eatable.onDamage.Register(&model.Add<Tween>(shudder), &Tween::Play);
-        eatable.onDamage.Register(&AddEffect(model, chips, kUp), &ParticleEffect::Play);
+        eatable.onDamage.Register(&kit::AddEffect(model, chips, kUp), &ParticleEffect::Play);
         eatable.onDestroy.Register(&tower, &Tower::DestroyTower);
     }
 
@@ -116,10 +113,10 @@ struct TowerKind {
         post.SetLocalScale(0.85f);
         Object& stickman = post.AddChild("Stickman");
         stickman.Add<TowerStickman>();
-        auto& renderer = stickman.Add<FigureRenderer>(figure, skin);
+        FigureRenderer& renderer = stickman.Add<FigureRenderer>(figure, skin);
         renderer.CrossFade("Cheering", 0);
 
-        auto& guard = post.Add<TowerHuman>();
+        TowerHuman& guard = post.Add<TowerHuman>();
         guard._meshRenderer = renderer;
         guard.ragdoll = AddRagdoll(post);
         guard.animator =
@@ -133,11 +130,11 @@ struct TowerKind {
         doll.SetLayer(layers::kDebris);
         RigidBody& torso = AddLimb(doll, limbs[runner::kTorso]);
         for (const LooseLimb& limb : std::span(limbs).subspan(1)) {
-            auto& joint = AddLimb(doll, limb).Owner().Add<Joint>();
+            Joint& joint = AddLimb(doll, limb).Owner().Add<Joint>();
             joint.connected = torso;
             joint.anchor = limb.joint - limb.middle;
         }
-        auto& ragdoll = doll.Add<StickmanRagdoll>();
+        StickmanRagdoll& ragdoll = doll.Add<StickmanRagdoll>();
         ragdoll.SaveInitialState();
         doll.Add<Tumble>(ragdoll);
         doll.SetActive(false);
@@ -147,7 +144,7 @@ struct TowerKind {
     RigidBody& AddLimb(Object& doll, const LooseLimb& limb) const {
         Object& object = doll.AddChild("Limb", limb.middle);
         object.AddChild("Model").Add<MeshRenderer>(limb.mesh, skin);
-        auto& body = object.Add<RigidBody>();
+        RigidBody& body = object.Add<RigidBody>();
         body.mass = kLimbMass;
         object.Add<BoxCollider>().size = limb.size;
         return body;

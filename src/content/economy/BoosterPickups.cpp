@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/economy/Economy.h"
 #include "content/economy/EconomyTuning.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Kit.h"
 #include "economy/boosters/BoosterPickup.h"
 #include "foundation/Layers.h"
@@ -97,8 +98,7 @@ Object& AddView(Object& pickup, const PickupLooks& looks, BoosterType type) {
 
 void BuildPickup(Object& object, const PickupLooks& looks, const BoosterPickupData& data) {
     object.SetLayer(layers::kZone);
-    SphereCollider& spot = object.Add<SphereCollider>();
-    spot.isTrigger = true;
+    SphereCollider& spot = kit::AddTrigger<SphereCollider>(object);
     spot.radius = kRadius;
     spot.center = {0, kRadius / 2, 0};
 

@@ -10,7 +10,7 @@ void LoadEconomy(Content& content);
 // The managers, the panels and the popups, and the offers on the HUD, which must have been built.
 void BuildEconomy(MainScene& main);
 
-// The parts of those two.
+// What `LoadEconomy` and `BuildEconomy` are made of.
 void LoadBoosterPickups(Content& content);
 void BuildCoinCounter(MainScene& main);
 void BuildUpgradePanel(MainScene& main);

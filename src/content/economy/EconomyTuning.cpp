@@ -9,16 +9,11 @@ namespace {
 
 constexpr int kMostRows = 10'000;
 
-int ReadRowCount(const Json& field) {
-    const int rows = field.As<int>();
-    if (rows < 1 || rows > kMostRows) field.Fail(fmt::format("expected 1 to {}", kMostRows));
-    return rows;
-}
-
 double Polynomial(const std::vector<Json>& coefficients, int n) {
     double sum = 0;
-    for (auto term = coefficients.rbegin(); term != coefficients.rend(); ++term)
+    for (auto term = coefficients.rbegin(); term != coefficients.rend(); ++term) {
         sum = sum * n + term->As<float>();
+    }
     return sum;
 }
 
@@ -36,7 +31,7 @@ double RoundToTwoDigits(double value) {
 
 std::shared_ptr<ExtraCashData> ReadCashTable(const Json& cash, std::string_view reward) {
     const double factor = cash.Get<float>(reward);
-    const int lastLevel = ReadRowCount(cash["lastLevel"]);
+    const int lastLevel = cash["lastLevel"].Count(kMostRows);
     auto table = std::make_shared<ExtraCashData>();
     for (int level = 0; level <= lastLevel; ++level) {
         const double size = level + 1;
@@ -62,7 +57,7 @@ std::vector<UpgradeConfig> ReadUpgradeTable(const Json& entry, const Json& price
     const std::vector<Json> prices = price.Items();
     const bool whole = entry.Get("roundUp", false);
     std::vector<UpgradeConfig> table;
-    for (int n = 0, rows = ReadRowCount(entry["rows"]); n < rows; ++n) {
+    for (int n = 0, rows = entry["rows"].Count(kMostRows); n < rows; ++n) {
         const double value = Polynomial(values, n);
         if (value <= 0) entry["value"].Fail("expected a value above 0 at every level");
         table.push_back(

@@ -28,7 +28,7 @@ Text& AddNumber(Object& card, const Sprite& icon) {
 }
 
 void BuildOfflinePopup(Object& popups) {
-    auto& popup = kit::AddView<OfflineEarningsPopup>(popups, "OfflineEarningsPopup");
+    OfflineEarningsPopup& popup = kit::AddView<OfflineEarningsPopup>(popups, "OfflineEarningsPopup");
     Object& card = kit::Furnish(popup, "Welcome back!", kTwoButtonCard).card;
     kit::Showcase(card, {"moon"}, kPrize);
     kit::Caption(card, "While you were away", kLine);
@@ -42,7 +42,7 @@ void BuildOfflinePopup(Object& popups) {
 }
 
 void BuildCleanMapPopup(Object& popups) {
-    auto& popup = kit::AddView<CleanMapPopup>(popups, "CleanMapPopup");
+    CleanMapPopup& popup = kit::AddView<CleanMapPopup>(popups, "CleanMapPopup");
     Object& card = kit::Furnish(popup, "Clean sweep", kTwoButtonCard).card;
     kit::Showcase(card, {"broom"}, kPrize);
     kit::Caption(card, "Catch everyone who is left", kLine);
@@ -69,7 +69,7 @@ private:
 };
 
 void BuildChestPopup(Object& popups) {
-    auto& popup = kit::AddView<ChestRewardPopup>(popups, "ChestRewardPopup");
+    ChestRewardPopup& popup = kit::AddView<ChestRewardPopup>(popups, "ChestRewardPopup");
     popup.Owner().Add<ClosesWhenReady>(popup);
     Object& card = kit::Furnish(popup, "Boss chest", kOneButtonCard).card;
     kit::Showcase(card, {"chest"}, kPrize);
@@ -95,7 +95,7 @@ std::shared_ptr<RewardResultConfig> RewardPictures() {
 }
 
 void BuildResultPopup(Object& popups) {
-    auto& popup = kit::AddView<RewardResultPopup>(popups, "RewardResultPopup");
+    RewardResultPopup& popup = kit::AddView<RewardResultPopup>(popups, "RewardResultPopup");
     Object& card = kit::Furnish(popup, "You found", {.size = {430, 440}}).card;
     popup.config = RewardPictures();
     popup.image = kit::Showcase(card, {}, kPrize);
@@ -109,7 +109,7 @@ void BuildResultPopup(Object& popups) {
 
 // Low and small: the snake stays in view, and can walk away from it.
 void BuildBoosterPopup(Object& popups, const Content& content) {
-    auto& popup = kit::AddView<BoostersPopup>(popups, "BoostersPopup");
+    BoostersPopup& popup = kit::AddView<BoostersPopup>(popups, "BoostersPopup");
     const kit::CardParts parts = kit::Furnish(popup, "", {{0, 144}, {470, 230}, anchor::kBottom}, false);
     popup.Title = parts.title;
     popup.Icon = kit::Showcase(parts.card, {}, {{104, -12}, {100, 100}, anchor::kLeft});

@@ -14,41 +14,37 @@
 namespace coil {
 namespace {
 
-using namespace kit;
-
 constexpr Vec2 kSideButton{70, 70};
 
 void AddJoystick(Object& rig) {
     Joystick& joystick = rig.Add<Joystick>();
     // It is partly dark, to stay in sight on sand and snow.
-    joystick.base = Icon(rig, {"joystick"}, {.size = Vec2(joystick.reach * 2 + 16)}).Owner();
-    joystick.knob = Panel(rig, {.size = {60, 60}}, theme::kInk.WithAlpha(0.3f)).Owner();
-    Panel(*joystick.knob, {.size = {53, 53}}, kWhite.WithAlpha(0.92f));
+    joystick.base = kit::Icon(rig, {"joystick"}, {.size = Vec2(joystick.reach * 2 + 16)}).Owner();
+    joystick.knob = kit::Panel(rig, {.size = {60, 60}}, theme::kInk.WithAlpha(0.3f)).Owner();
+    kit::Panel(*joystick.knob, {.size = {53, 53}}, kWhite.WithAlpha(0.92f));
 }
 
 void AddBoneCounter(Object& hud) {
-    Text& label = Pill(hud, "Bones", {"bone"}, {{-258, -48}, {160, 46}, anchor::kTopRight});
+    Text& label = kit::Pill(hud, "Bones", {"bone"}, {{-258, -48}, {160, 46}, anchor::kTopRight});
     Object& pill = *label.Owner().Parent();
     BoneWidget& widget = pill.Add<BoneWidget>();
     widget.maxColor = theme::kFullBelly;
     widget.boneLabel = label;
-    widget.scaleAnimation = Pulse(pill);
+    widget.scaleAnimation = kit::Pulse(pill);
 }
 
-// A white-rimmed disc at one end of the progress bar.
+// At one end of the progress bar.
 Object& AddMilestone(Object& bar, float side, Color color) {
-    Object& disc = Panel(bar, {{side * (LevelEventWidget::kBarWidth / 2 + 18), 0}, {50, 50}}, kWhite).Owner();
-    Panel(disc, {.size = {43, 43}}, color);
-    return disc;
+    return kit::Medal(bar, {{side * (LevelEventWidget::kBarWidth / 2 + 18), 0}, {50, 50}}, color);
 }
 
 LevelEventWidget& AddEventMarker(Object& bar) {
-    Object& marker = Node(bar, "EventMarker", {{0, -42}, {34, 34}, anchor::kLeft});
+    Object& marker = kit::Node(bar, "EventMarker", {{0, -42}, {34, 34}, anchor::kLeft});
     LevelEventWidget& widget = marker.Add<LevelEventWidget>();
-    widget.arrow = Icon(marker, {"pin"}, {{0, 19}, {18, 14}});
-    widget.bg = Panel(marker, {.size = {34, 34}}, kWhite);
-    widget.iconOff = Icon(marker, {}, {.size = {21, 21}}, theme::kMuted);
-    widget.iconOn = Icon(marker, {}, {.size = {21, 21}});
+    widget.arrow = kit::Icon(marker, {"pin"}, {{0, 19}, {18, 14}});
+    widget.bg = kit::Panel(marker, {.size = {34, 34}}, kWhite);
+    widget.iconOff = kit::Icon(marker, {}, {.size = {21, 21}}, theme::kMuted);
+    widget.iconOn = kit::Icon(marker, {}, {.size = {21, 21}});
     widget.activeColor = widget.activeColor2 = theme::kBuy;
     widget.inactiveColor = widget.inactiveColor2 = kWhite;
     marker.SetActive(false);
@@ -57,50 +53,51 @@ LevelEventWidget& AddEventMarker(Object& bar) {
 
 ProgressBarWidget& AddProgressBar(Object& hud) {
     constexpr float kWidth = LevelEventWidget::kBarWidth;
-    Object& bar = Node(hud, "Progress", {{0, -112}, {kWidth, 28}, anchor::kTop});
+    Object& bar = kit::Node(hud, "Progress", {{0, -112}, {kWidth, 28}, anchor::kTop});
     bar.Add<LevelProgressionWidget>();
     ProgressBarWidget& widget = bar.Add<ProgressBarWidget>();
-    Panel(bar, {.size = {kWidth + 24, 28}}, theme::kSmoke);
-    widget.levelProgress = Panel(bar, {.size = {kWidth + 4, 20}}, theme::kCoin);
+    kit::Panel(bar, {.size = {kWidth + 24, 28}}, theme::kSmoke);
+    widget.levelProgress = kit::Panel(bar, {.size = {kWidth + 4, 20}}, theme::kCoin);
     widget.levelProgress->fillAmount = 0;
-    for (size_t i = 0; i < LevelEvent::kMostPerLevel; ++i)
+    for (size_t i = 0; i < LevelEvent::kMostPerLevel; ++i) {
         widget.levelEventWidgets.emplace_back(AddEventMarker(bar));
+    }
 
     widget.PreviousLevelWidget = AddMilestone(bar, -1, theme::kSnake);
-    widget.levelText = Label(*widget.PreviousLevelWidget, "", {.size = {38, 38}});
+    widget.levelText = kit::Label(*widget.PreviousLevelWidget, "", {.size = {38, 38}});
     widget.LevelWidget = AddMilestone(bar, 1, theme::kMuted);
-    widget.nextLevelText = Label(*widget.LevelWidget, "", {.size = {38, 38}});
+    widget.nextLevelText = kit::Label(*widget.LevelWidget, "", {.size = {38, 38}});
     widget.BossWidget = AddMilestone(bar, 1, theme::kInk);
-    Icon(*widget.BossWidget, {"boss"}, {{0, 2}, {46, 46}});
+    kit::Icon(*widget.BossWidget, {"boss"}, {{0, 2}, {46, 46}});
     widget.BossWidget->SetActive(false);
     return widget;
 }
 
 void AddSideButtons(InGameScreen& screen, Object& hud) {
-    Button& eggs =
-        IconButton(hud, "OpenEggs", theme::kBlueButton, {"egg"}, {{52, -292}, kSideButton, anchor::kTopLeft});
+    Button& eggs = kit::IconButton(hud, "OpenEggs", theme::kBlueButton, {"egg"},
+                                   {{52, -292}, kSideButton, anchor::kTopLeft});
     eggs.onClick.Register([] { BrenmarController::instance->LoadMetaWindow(); });
     screen.metaGameButton = eggs.Owner();
 
     MetaGameCountFeedback& count = eggs.Owner().Add<MetaGameCountFeedback>();
-    count.number = Badge(eggs.Owner(), "EggCount");
+    count.number = kit::Badge(eggs.Owner(), "EggCount");
     count.obj = count.number->Owner().Parent();
 
-    screen.handTutorial = Icon(eggs.Owner(), {"hand"}, {{46, -36}, {72, 72}}).Owner();
-    Bob(*screen.handTutorial, {6, -6});
+    screen.handTutorial = kit::Icon(eggs.Owner(), {"hand"}, {{46, -36}, {72, 72}}).Owner();
+    kit::Bob(*screen.handTutorial, {6, -6});
 
-    Button& skins = IconButton(hud, "OpenSkins", theme::kBlueButton, {"skins"},
-                               {{52, -206}, kSideButton, anchor::kTopLeft});
-    OnClick(skins, skins.Owner().Add<SkinsManager>(), &SkinsManager::OpenSkinsPopup);
+    Button& skins = kit::IconButton(hud, "OpenSkins", theme::kBlueButton, {"skins"},
+                                    {{52, -206}, kSideButton, anchor::kTopLeft});
+    kit::OnClick(skins, skins.Owner().Add<SkinsManager>(), &SkinsManager::OpenSkinsPopup);
     screen.SkinsButton = skins.Owner();
 }
 
 void AddMessages(InGameScreen& screen, Object& hud) {
-    screen.tutorialText = Label(hud, "", {{0, -205}, {400, 64}, anchor::kTop}, 46);
-    Breathe(screen.tutorialText->Owner());
+    screen.tutorialText = kit::Label(hud, "", {{0, -205}, {400, 64}, anchor::kTop}, 46);
+    kit::Breathe(screen.tutorialText->Owner());
 
-    Object& message = Panel(hud, {{0, -226}, {320, 58}, anchor::kTop}, theme::kSmoke).Owner();
-    screen.feedbackText = Label(message, "", {.size = {284, 52}}, 36);
+    Object& message = kit::Panel(hud, {{0, -226}, {320, 58}, anchor::kTop}, theme::kSmoke).Owner();
+    screen.feedbackText = kit::Label(message, "", {.size = {284, 52}}, 36);
     screen.feedbackText->color = theme::kCoin;
     CanvasGroup& group = message.Add<CanvasGroup>();
     group.alpha = 0;
@@ -112,21 +109,21 @@ void AddMessages(InGameScreen& screen, Object& hud) {
 
 Object& AddCrossPromo(Object& hud) {
     Object& card =
-        Panel(hud, {{100, 54}, {168, 72}, anchor::kBottomLeft}, kWhite.WithAlpha(0.92f), 20).Owner();
+        kit::Panel(hud, {{100, 54}, {168, 72}, anchor::kBottomLeft}, kWhite.WithAlpha(0.92f), 20).Owner();
     card.SetName("CrossPromo");
-    Breathe(Icon(card, {"logo"}, {{38, 0}, {58, 58}, anchor::kLeft}).Owner());
-    Caption(card, "Coil", {{32, 11}, {88, 34}}, 30);
-    Caption(card, "Loop them all!", {{32, -16}, {92, 18}}, 13, theme::kMuted);
+    kit::Breathe(kit::Icon(card, {"logo"}, {{38, 0}, {58, 58}, anchor::kLeft}).Owner());
+    kit::Caption(card, "Coil", {{32, 11}, {88, 34}}, 30);
+    kit::Caption(card, "Loop them all!", {{32, -16}, {92, 18}}, 13, theme::kMuted);
     card.SetActive(false);
     return card;
 }
 
 SnakeFeverWidget& AddFeverGauge(Object& hud) {
-    Object& gauge = Panel(hud, {{0, 60}, {220, 24}, anchor::kBottom}, theme::kSmoke).Owner();
+    Object& gauge = kit::Panel(hud, {{0, 60}, {220, 24}, anchor::kBottom}, theme::kSmoke).Owner();
     SnakeFeverWidget& widget = gauge.Add<SnakeFeverWidget>();
-    widget.feverBar = Panel(gauge, {.size = {212, 16}}, theme::kVideo);
+    widget.feverBar = kit::Panel(gauge, {.size = {212, 16}}, theme::kVideo);
     widget.colorGlow = theme::kCoin;
-    Icon(gauge, {"flame"}, {{0, 4}, {44, 44}, anchor::kLeft});
+    kit::Icon(gauge, {"flame"}, {{0, 4}, {44, 44}, anchor::kLeft});
     return widget;
 }
 
@@ -135,8 +132,8 @@ SnakeFeverWidget& AddFeverGauge(Object& hud) {
 void BuildHud(MainScene& main) {
     AddJoystick(main.steering);
 
-    InGameScreen& screen = AddView<InGameScreen>(main.screens, "InGameScreen");
-    Object& hud = SafeArea(screen.Owner());
+    InGameScreen& screen = kit::AddView<InGameScreen>(main.screens, "InGameScreen");
+    Object& hud = kit::SafeArea(screen.Owner());
     main.hud = hud;
     AddBoneCounter(hud);
     AddSideButtons(screen, hud);

@@ -9,8 +9,6 @@
 namespace coil {
 namespace {
 
-using namespace kit;
-
 constexpr Color kVideoGround = Color::Hex(0x5a3fc8);
 
 // Keeps the two cards in step with the stand-in publisher.
@@ -43,48 +41,51 @@ private:
 
 // The cards are the publisher's, so the game's popup manager knows nothing of them.
 UiPopup& AddCard(Object& parent, std::string name) {
-    UiPopup& card = AddView<UiPopup>(parent, std::move(name));
+    UiPopup& card = kit::AddView<UiPopup>(parent, std::move(name));
     card.hide = true;
     return card;
 }
 
 void AddVideoCard(PublisherCards& cards, Object& parent) {
     cards.video = AddCard(parent, "Video");
-    Backdrop(cards.video->Owner(), kVideoGround);
-    Object& page = SafeArea(cards.video->Owner());
-    Showcase(page, {"gift"}, {{0, 150}, {220, 220}}, kWhite);
-    Label(page, "Your reward is on its way", {{0, -50}, {460, 50}}, 34);
-    Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kSmoke);
-    cards.ring = Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kCoin);
+    kit::Backdrop(cards.video->Owner(), kVideoGround);
+    Object& page = kit::SafeArea(cards.video->Owner());
+    kit::Showcase(page, {"gift"}, {{0, 150}, {220, 220}}, kWhite);
+    kit::Label(page, "Your reward is on its way", {{0, -50}, {460, 50}}, 34);
+    kit::Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kSmoke);
+    cards.ring = kit::Icon(page, {"ring"}, {{0, -180}, {130, 130}}, theme::kCoin);
     cards.ring->fill = Image::Fill::Clockwise;
-    cards.countdown = Label(page, "", {{0, -180}, {80, 80}}, 64);
-    TextButton(page, "SkipVideo", theme::kBlueButton, "Skip", {{-90, -50}, {148, 58}, anchor::kTopRight},
-               {"skip"})
+    cards.countdown = kit::Label(page, "", {{0, -180}, {80, 80}}, 64);
+    kit::TextButton(page, "SkipVideo", theme::kBlueButton, "Skip", {{-90, -50}, {148, 58}, anchor::kTopRight},
+                    {"skip"})
         .button.onClick.Register([&publisher = cards.publisher] { publisher.SkipVideo(); });
 }
 
 void AddPrivacyCard(PublisherCards& cards, Object& parent) {
     cards.privacy = AddCard(parent, "PrivacyScreen");
-    Object& card = Furnish(*cards.privacy, "Privacy", {.size = {450, 440}}).card;
-    Icon(card, {"shield"}, {{0, 128}, {88, 88}}, theme::kBuy);
-    Caption(card,
-            "Your progress, a record of how the levels went and notes on memory use are kept on this device. "
-            "Nothing is sent anywhere.",
-            {{0, -16}, {390, 180}}, 25);
-    TextButton(card, "ClosePrivacy", theme::kGreenButton, "OK", {{0, -160}, {200, 68}}, {"check"})
+    Object& card = kit::Furnish(*cards.privacy, "Privacy", {.size = {450, 440}}).card;
+    kit::Icon(card, {"shield"}, {{0, 128}, {88, 88}}, theme::kBuy);
+    kit::Caption(
+        card,
+        "Your progress, a record of how the levels went and notes on memory use are kept on this device. "
+        "Nothing is sent anywhere.",
+        {{0, -16}, {390, 180}}, 25);
+    kit::TextButton(card, "ClosePrivacy", theme::kGreenButton, "OK", {{0, -160}, {200, 68}}, {"check"})
         .button.onClick.Register([&publisher = cards.publisher] { publisher.privacyScreenOpen = false; });
 }
 
 void AddTestVideoPopup(Object& parent) {
-    RewardedVideoPopup& popup = AddView<RewardedVideoPopup>(parent, "RewardedVideoPopup");
-    Object& card = Furnish(popup, "Test video", {.size = {440, 250}}).card;
-    Caption(card, "How does the video end?", {{0, 42}, {380, 44}});
-    OnClick(
-        TextButton(card, "TestFail", theme::kRedButton, "Fail", {{-102, -50}, {190, 70}}, {"close"}).button,
+    RewardedVideoPopup& popup = kit::AddView<RewardedVideoPopup>(parent, "RewardedVideoPopup");
+    Object& card = kit::Furnish(popup, "Test video", {.size = {440, 250}}).card;
+    kit::Caption(card, "How does the video end?", {{0, 42}, {380, 44}});
+    kit::OnClick(
+        kit::TextButton(card, "TestFail", theme::kRedButton, "Fail", {{-102, -50}, {190, 70}}, {"close"})
+            .button,
         popup, &RewardedVideoPopup::Fail);
-    OnClick(TextButton(card, "TestSuccess", theme::kGreenButton, "Reward", {{102, -50}, {190, 70}}, {"check"})
-                .button,
-            popup, &RewardedVideoPopup::Success);
+    kit::OnClick(kit::TextButton(card, "TestSuccess", theme::kGreenButton, "Reward", {{102, -50}, {190, 70}},
+                                 {"check"})
+                     .button,
+                 popup, &RewardedVideoPopup::Success);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 
+#include "content/kit/Fittings.h"
 #include "foundation/UiPopup.h"
 #include "services/RewardVideoButton.h"
 
@@ -11,10 +12,6 @@ constexpr float kButtonCorner = 26;
 constexpr float kCardRadius = 30;
 // A button's face ends above its darker lower edge, so what is on it sits a little high.
 constexpr float kFaceLift = 3;
-
-void Loop(Object& object, Clip clip) {
-    object.Add<Tween>(std::move(clip), Tween::Mode::Loop);
-}
 
 // Where the icon and the text of a wide button go.
 struct ButtonLayout {
@@ -56,6 +53,13 @@ Image& Panel(Object& parent, const Spot& spot, Color color, float radius) {
     Image& image = Node(parent, "Panel", spot).Add<Image>(kDisc, color);
     image.corner = radius > 0 ? radius : std::min(spot.size.x, spot.size.y) / 2;
     return image;
+}
+
+Object& Medal(Object& parent, const Spot& spot, Color color) {
+    constexpr float kRim = 3.5f;
+    Object& medal = Panel(parent, spot, kWhite).Owner();
+    Panel(medal, {.size = spot.size - 2 * kRim}, color);
+    return medal;
 }
 
 Image& Icon(Object& parent, const Sprite& sprite, const Spot& spot, Color tint) {

@@ -33,6 +33,8 @@ Object& SafeArea(Object& parent);
 
 // A rounded rectangle. Without a radius its ends are round.
 Image& Panel(Object& parent, const Spot& spot, Color color, float radius = 0);
+// A disc with a white rim, as at the ends of a bar.
+Object& Medal(Object& parent, const Spot& spot, Color color);
 Image& Icon(Object& parent, const Sprite& sprite, const Spot& spot, Color tint = kWhite);
 // Covers the parent in one colour, and blocks the pointer.
 Image& Backdrop(Object& parent, Color color = theme::kShade);

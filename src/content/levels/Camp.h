@@ -6,9 +6,6 @@ namespace coil {
 
 class Money;
 
-// Adds the bill to the pooled templates, and returns it.
-Template<Money> LoadBill(Content& content);
-
 // The sandy safe area at the near end, with the drop-off, the money machine and the upgrade zone.
 void BuildCamp(Object& root, const LevelPlan& plan, const Template<Money>& bill);
 // Whether a zone or the machine is there. The place is counted from the middle of the near coast.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/core/Segment.h"
 #include "platform/render/Outline.h"
 
 namespace coil {
@@ -20,15 +21,15 @@ void AddCorner(std::vector<Coastline::Point>& points, Vec2 before, Vec2 corner, 
     const int pieces = 1 + static_cast<int>(turn / kDegreesPerPiece);
     for (int i = 0; i <= pieces; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pieces);
-        const Vec2 heading(Unit(Vec3(Lerp(in, out, t), 0)));
+        const Vec2 heading = Unit(Lerp(in, out, t));
         points.push_back(
             {corner + (out * (t * t) - in * ((1 - t) * (1 - t))) * cut, {heading.y, -heading.x}});
     }
 }
 
 float DistanceToSegment(Vec2 place, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    return Distance(place, Lerp(from, to, glm::dot(place - from, along) / glm::dot(along, along)));
+    const Segment edge{OnGround(from), OnGround(to)};
+    return Distance(place, OnMap(edge.Nearest(OnGround(place))));
 }
 
 }  // namespace

@@ -8,10 +8,6 @@
 
 namespace coil {
 
-inline Vec3 OnGround(Vec2 place, float height = 0) {
-    return {place.x, height, place.y};
-}
-
 // The edge of an island's walkable ground: a closed line of (x, z) points with its corners rounded off.
 class Coastline {
 public:

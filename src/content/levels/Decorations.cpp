@@ -126,8 +126,9 @@ void Flower(MeshBuilder& mesh, Color color) {
 
 void Tuft(MeshBuilder& mesh, Color color) {
     mesh.Detail(3).Paint(color);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         mesh.Cone(Around(120.0f * i, 0.04f, 0), Around(120.0f * i, 0.14f, 0.24f), 0.055f);
+    }
 }
 
 void Pebbles(MeshBuilder& mesh, Color color) {
@@ -151,8 +152,9 @@ void Shell(MeshBuilder& mesh, Color color) {
 
 void Ripples(MeshBuilder& mesh, Color color) {
     mesh.Detail(8).Paint(color);
-    for (const Vec3& place : {Vec3(-0.15f, 0.004f, 0.1f), Vec3(0.18f, 0.004f, -0.1f)})
+    for (const Vec3& place : {Vec3(-0.15f, 0.004f, 0.1f), Vec3(0.18f, 0.004f, -0.1f)}) {
         mesh.Place(place, kNoRotation, {1, 1, 0.13f}).Disc({}, 0.36f);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "content/levels/Island.h"
 
+#include "content/kit/Fittings.h"
 #include "content/levels/Sea.h"
 #include "foundation/Layers.h"
 #include "foundation/Tags.h"
 #include "levels/EnvironmentColor.h"
-#include "platform/anim/Tween.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
@@ -76,7 +76,7 @@ void AddSurf(Object& root, const LevelPlan& plan) {
     Object& waterline = root.AddChild("Waterline");
     const Material foam{.color = kWhite.WithAlpha(0.95f), .lit = false};
     Object& surf = AddSurface(waterline, "Surf", Sweep(plan.coast, kSurf), foam).Owner();
-    surf.Add<Tween>(Clip().Scale(surf, 1, 1.012f, {.seconds = 3.5f, .ease = Ease::Pulse}), Tween::Mode::Loop);
+    kit::Loop(surf, Clip().Scale(surf, 1, 1.012f, {.seconds = 3.5f, .ease = Ease::Pulse}));
     root.Add<Shore>(waterline, plan.theme->sea);
 }
 

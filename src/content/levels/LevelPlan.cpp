@@ -4,6 +4,7 @@
 
 #include "content/levels/PlacementReader.h"
 #include "levels/LevelEvent.h"
+#include "levels/LevelLoaderAsync.h"
 #include "platform/core/Assets.h"
 
 namespace coil {
@@ -17,14 +18,13 @@ constexpr float kShortestIsland = 14;
 constexpr float kGateClearance = 4;
 
 Type ReadType(const Json& field, const std::string& levelName) {
-    const auto text = field.As<std::string>();
-    if (text != "crowd" && text != "boss" && text != "tutorial")
-        field.Fail("expected crowd, boss or tutorial");
+    const auto type =
+        field.OneOf<Type>({{"crowd", Type::Enemies}, {"boss", Type::Boss}, {"tutorial", Type::Tutorial}});
     // The progress bar knows a boss level by its name.
-    if ((text == "boss") != (levelName.find("Boss") != std::string::npos)) {
+    if ((type == Type::Boss) != LevelLoaderAsync::IsBossLevel(levelName)) {
         field.Fail("boss levels, and only they, have \"Boss\" in their name");
     }
-    return text == "crowd" ? Type::Enemies : text == "boss" ? Type::Boss : Type::Tutorial;
+    return type;
 }
 
 float ReadShare(const Json& field) {
@@ -41,11 +41,9 @@ std::shared_ptr<const LevelTheme> ReadTheme(const Json& field, const LevelThemes
 
 void ReadCoast(const Json& file, LevelPlan& plan) {
     const Json outline = file["outline"];
-    std::vector<Vec2> corners;
-    for (const Json& corner : outline.Items()) corners.push_back(corner.As<Vec2>());
     const float rounding = file.Get("rounding", kDefaultRounding);
     if (rounding < 1) file["rounding"].Fail("expected at least 1");
-    plan.coast = Coastline(corners, rounding);
+    plan.coast = Coastline(outline.ListOf<Vec2>(), rounding);
 
     const auto axis = plan.coast.AlongZ(0);
     if (!axis || axis->to - axis->from < kShortestIsland) {
@@ -54,8 +52,9 @@ void ReadCoast(const Json& file, LevelPlan& plan) {
     plan.nearZ = axis->from;
     plan.farZ = axis->to;
     for (const float x : {-kCampHalfWidth, kCampHalfWidth}) {
-        if (plan.coast.Depth({x, plan.nearZ + kCampDepth / 2}) < 0)
+        if (plan.coast.Depth({x, plan.nearZ + kCampDepth / 2}) < 0) {
             outline.Fail("the near end is too narrow");
+        }
     }
 }
 

@@ -77,8 +77,9 @@ LevelEvent& AddEvent(LevelStructure& level, const LevelPlan& levelPlan, const Ev
 
     Object& arrivals = level.enemyLevelSetup->Owner().AddChild("Arrivals");
     AddThings(arrivals, plan.things);
-    for (const auto& miner : arrivals.AllInChildren<MinerHuman>())
+    for (const auto& miner : arrivals.AllInChildren<MinerHuman>()) {
         miner->colorData = levelPlan.theme->grounds;
+    }
     arrivals.SetActive(false);
     event.ObjectsToActivate.emplace_back(arrivals);
     return event;

@@ -45,8 +45,9 @@ LevelTheme ReadTheme(const Json& entry) {
 
 LevelThemes ReadThemes(const Json& file) {
     LevelThemes themes;
-    for (const std::string& name : file.Keys())
+    for (const std::string& name : file.Keys()) {
         themes[name] = std::make_shared<LevelTheme>(ReadTheme(file[name]));
+    }
     return themes;
 }
 

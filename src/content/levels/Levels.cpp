@@ -2,7 +2,7 @@
 
 #include "content/MainScene.h"
 #include "content/kit/Theme.h"
-#include "content/levels/Camp.h"
+#include "content/levels/Machine.h"
 #include "content/levels/Sea.h"
 #include "levels/LevelLoaderAsync.h"
 #include "platform/core/Assets.h"
@@ -22,10 +22,12 @@ std::vector<std::string> ReadOrder(const Json& list, const LevelCatalog& catalog
         const auto found = catalog.plans.find(entry.As<std::string>());
         if (found == catalog.plans.end()) entry.Fail("there is no such level");
         const LevelPlan::Type type = found->second.type;
-        if (names.empty() != (type == LevelPlan::Type::Tutorial))
+        if (names.empty() != (type == LevelPlan::Type::Tutorial)) {
             entry.Fail("the tutorial comes first, and once");
-        if (names.size() == 1 && type == LevelPlan::Type::Boss)
+        }
+        if (names.size() == 1 && type == LevelPlan::Type::Boss) {
             entry.Fail("the tutorial ends in a crowd level");
+        }
         names.push_back(found->first);
     }
     if (names.size() < 2) list.Fail("expected the tutorial and at least one more level");

@@ -113,9 +113,7 @@ ThingBuilder PlacementReader::ReadKind(const Json& thing) {
 }
 
 std::vector<Vec2> PlacementReader::ReadPlaces(const Json& entry, int defaultCount) const {
-    const int count = entry.Get("count", defaultCount);
-    if (count < 1 || count > kLargestGroup)
-        entry["count"].Fail(fmt::format("expected 1 to {}", kLargestGroup));
+    const int count = entry.Has("count") ? entry["count"].Count(kLargestGroup) : defaultCount;
     const float radius = entry.Get("radius", kRadiusPerRootOfCount * std::sqrt(static_cast<float>(count)));
     std::vector<Vec2> places;
     for (int member = 0; member < count; ++member) {

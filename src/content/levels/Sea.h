@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/scene/Object.h"
+#include "snake/StepOrder.h"
 
 namespace coil {
 
@@ -22,8 +23,7 @@ public:
 // its depth and its colour from the one being played, and changes them on the way to the next.
 class Sea : public Component {
 public:
-    // After the camera has moved.
-    static constexpr int kStepOrder = 1000;
+    static constexpr int kStepOrder = kAfterCameraStep;
 
     static void Build(Object& object);
 

@@ -1,5 +1,6 @@
 #include "content/levels/Zones.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Kit.h"
 #include "content/levels/Island.h"
 #include "foundation/Layers.h"
@@ -7,7 +8,6 @@
 #include "levels/MoneyMachine.h"
 #include "levels/NextLevelTrigger.h"
 #include "levels/UpgradeTrigger.h"
-#include "platform/anim/Tween.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/ParticleEffect.h"
@@ -19,8 +19,6 @@
 namespace coil {
 namespace {
 
-using namespace kit;
-
 constexpr float kZoneRadius = 1.1f;
 // In canvas units. The circle is a little wider than the zone, which the head only has to touch.
 constexpr float kCircleSize = 274;
@@ -31,8 +29,7 @@ constexpr Color kUpgradeColor = Color::Hex(0x4fd06c);
 Object& AddZone(Object& parent, std::string name, Vec3 place) {
     Object& zone = parent.AddChild(std::move(name), place);
     zone.SetLayer(layers::kZone);
-    CapsuleCollider& column = zone.Add<CapsuleCollider>();
-    column.isTrigger = true;
+    CapsuleCollider& column = kit::AddTrigger<CapsuleCollider>(zone);
     column.radius = kZoneRadius;
     column.height = 2 * kWallHeight;
     return zone;
@@ -43,13 +40,13 @@ Image& PaintCircle(Object& zone, Color color, const Sprite& icon) {
     Object& circle = zone.AddChild("Circle");
     circle.SetLocalRotation(TurnAbout(kRight, 90));
     circle.Add<WorldCanvas>();
-    const Spot inside{.size = Vec2(kCircleSize)};
-    Icon(circle, {"disc"}, inside, color);
-    Image& fill = Icon(circle, {"disc"}, inside, kWhite.WithAlpha(0.5f));
+    const kit::Spot inside{.size = Vec2(kCircleSize)};
+    kit::Icon(circle, {"disc"}, inside, color);
+    Image& fill = kit::Icon(circle, {"disc"}, inside, kWhite.WithAlpha(0.5f));
     fill.fill = Image::Fill::Clockwise;
     fill.fillAmount = 0;
-    Spin(Icon(circle, {"ring_dashed"}, {.size = Vec2(kCircleSize * 0.92f)}).Owner(), 30);
-    Breathe(Icon(circle, icon, {.size = Vec2(kIconSize)}).Owner());
+    kit::Spin(kit::Icon(circle, {"ring_dashed"}, {.size = Vec2(kCircleSize * 0.92f)}).Owner(), 30);
+    kit::Breathe(kit::Icon(circle, icon, {.size = Vec2(kIconSize)}).Owner());
     return fill;
 }
 
@@ -92,7 +89,7 @@ void AddSparkles(Object& zone) {
                                  .speed = {1, 1.8f},
                                  .size = {0.2f, 0.35f},
                                  .colors = {kWhite, theme::kCoin}};
-    zone.AddChild("Sparkles").Add<ParticleEffect>(MakeStyle(sparkles)).playsWhenEnabled = true;
+    kit::AddEffect(zone, MakeStyle(sparkles)).playsWhenEnabled = true;
 }
 
 }  // namespace

@@ -2,23 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
+#include "content/meta/BoardParticles.h"
 #include "foundation/Layers.h"
 #include "foundation/Markers.h"
-#include "meta/ParticlesManager.h"
 #include "meta/SinglePlace.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/ParticleEffect.h"
 
 namespace coil {
 namespace {
 
 constexpr int kColumns = 3, kRows = 4;
 constexpr Vec2 kCell{2.4f, 2.65f};
-constexpr Vec2 kSize{kCell.x * kColumns + 0.7f, kCell.y* kRows + 0.6f};
+constexpr Vec2 kSize{kCell.x * kColumns + 0.7f, kRows* kCell.y + 0.6f};
 // The board's top is at y = 0, and the floor of a nest just above.
 constexpr float kNestFloor = 0.05f;
 
@@ -33,7 +33,7 @@ constexpr Color kNestShade = Color::Hex(0xb87a3a);
 
 Vec3 PlacePosition(int index) {
     const Vec2 fromMiddle{index % kColumns - (kColumns - 1) / 2.0f, (kRows - 1) / 2.0f - index / kColumns};
-    return {fromMiddle.x * kCell.x, 0, fromMiddle.y * kCell.y};
+    return OnGround(fromMiddle * kCell);
 }
 
 std::vector<Vec2> RoundedOutline(Vec2 size, float radius) {
@@ -57,7 +57,7 @@ MeshPtr TrayMesh() {
     mesh.Paint(Color::Hex(0xfff3d2)).Detail(10);
     for (size_t i = 0; i < top.size(); ++i) {
         const Vec2 from = top[i], to = top[(i + 1) % top.size()];
-        mesh.Capsule({from.x, 0, from.y}, {to.x, 0, to.y}, 0.13f);
+        mesh.Capsule(OnGround(from), OnGround(to), 0.13f);
     }
     for (int i = 0; i < kColumns * kRows; ++i) {
         const Vec3 floor = PlacePosition(i) + kUp * kNestFloor;
@@ -81,8 +81,7 @@ MeshPtr CloudsMesh() {
 }
 
 void AddSlab(Object& object, Vec2 size, float top) {
-    auto& slab = object.Add<BoxCollider>();
-    slab.isTrigger = true;
+    BoxCollider& slab = kit::AddTrigger<BoxCollider>(object);
     slab.size = {size.x, 1, size.y};
     slab.center = {0, top - 0.5f, 0};
 }
@@ -91,7 +90,7 @@ void AddSlab(Object& object, Vec2 size, float top) {
 SinglePlace& AddPlace(Object& board, int index) {
     Object& object = board.AddChild(fmt::format("Place{}", index + 1), PlacePosition(index));
     AddSlab(object, kCell, kNestFloor);
-    auto& place = object.Add<SinglePlace>();
+    SinglePlace& place = object.Add<SinglePlace>();
     place.EggPlace = object.AddChild("EggPlace", kUp * kNestFloor);
     return place;
 }
@@ -99,7 +98,7 @@ SinglePlace& AddPlace(Object& board, int index) {
 Camera& AddCamera(Object& parent, std::string name, LayerMask sees, int order) {
     Object& object = parent.AddChild(std::move(name), kLookAt - BoardViewDirection() * kCameraDistance);
     object.SetForward(BoardViewDirection());
-    auto& camera = object.Add<Camera>();
+    Camera& camera = object.Add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.sees = sees;
     camera.order = order;
@@ -125,59 +124,6 @@ MeshRenderer& AddDimmer(Object& board) {
     return board.AddChild("Dimmer", kUp * 0.5f)
         .Add<MeshRenderer>(MeshBuilder().Disc({}, 60).Build(),
                            MakeMaterial({.color = kDusk.WithAlpha(0), .lit = false}));
-}
-
-Template<ParticleEffect> Effect(std::string name, ParticleStyle style) {
-    const auto shared = MakeStyle(std::move(style));
-    return {std::move(name), [shared](Object& root) -> ParticleEffect& {
-                root.SetLayer(layers::kBoardEgg);
-                auto& effect = root.Add<ParticleEffect>(shared);
-                effect.playsWhenEnabled = shared->rate > 0;
-                return effect;
-            }};
-}
-
-void AddParticles(Object& board, Object& view) {
-    using enum ParticleStyle::Shape;
-    auto& particles = board.Add<ParticlesManager>();
-    particles.ParentTransform = view.AddChild("Particles");
-    particles.StarPuffParticles =
-        Effect("StarPuff", {.shape = Star,
-                            .burst = 30,
-                            .lifetime{0.6f, 1.1f},
-                            .radius = 0.5f,
-                            .direction = kForward,
-                            .spread = 100,
-                            .speed{6, 12},
-                            .gravity = 5,
-                            .drag = 2.5f,
-                            .size{0.5f, 1},
-                            .colors{theme::kCoin, kWhite, theme::kSky, theme::kRed}});
-    particles.PuffParticles = Effect("Puff", {.burst = 18,
-                                              .lifetime{0.3f, 0.55f},
-                                              .radius = 0.5f,
-                                              .direction = kForward,
-                                              .spread = 100,
-                                              .speed{4, 8},
-                                              .drag = 4,
-                                              .size{0.4f, 0.8f}});
-    particles.DustParticles = Effect("Dust", {.burst = 10,
-                                              .lifetime{0.3f, 0.5f},
-                                              .radius = 0.7f,
-                                              .direction = kForward,
-                                              .spread = 90,
-                                              .speed{2, 4},
-                                              .drag = 4,
-                                              .size{0.25f, 0.5f},
-                                              .colors{Color::Hex(0xfff6dd)}});
-    particles.Light = Effect("DragLight", {.shape = Glow,
-                                           .rate = 30,
-                                           .lifetime{0.25f, 0.35f},
-                                           .speed{0, 0.3f},
-                                           .size{2.4f, 3},
-                                           .endSize = 0.6f,
-                                           .fadesOut = true,
-                                           .colors{kWhite.WithAlpha(0.3f)}});
 }
 
 }  // namespace
@@ -206,7 +152,7 @@ Board BuildBoard(Scene& scene) {
     AddSlab(tray, kSize, 0);
     // Lets a carried egg follow the pointer past the board's edge.
     AddSlab(root.AddChild("Air"), Vec2(100), -kNestFloor);
-    AddParticles(root, view);
+    AddBoardParticles(root, view);
     return board;
 }
 

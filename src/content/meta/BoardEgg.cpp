@@ -1,5 +1,6 @@
 #include "content/meta/BoardEgg.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Kit.h"
 #include "content/meta/Board.h"
 #include "content/meta/EggMesh.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Canvas.h"
 #include "ui/screens/MetaScreen.h"
 
 namespace coil {
@@ -86,8 +86,7 @@ void Animate(Object& egg, Object& shell) {
 }
 
 void AddTouchArea(Object& egg) {
-    auto& area = egg.Add<SphereCollider>();
-    area.isTrigger = true;
+    SphereCollider& area = kit::AddTrigger<SphereCollider>(egg);
     area.center = kMiddle;
     area.radius = kMiddle.y;
 }
@@ -104,10 +103,7 @@ Object& AddShell(SingleDragableObject& egg) {
 
 void AddIncomeLabel(SingleDragableObject& egg) {
     Object& sign = egg.Owner().AddChild("Income", {0, 0.2f, -0.55f});
-    WorldCanvas& canvas = sign.Add<WorldCanvas>();
-    canvas.unit = 0.016f;
-    canvas.facesCamera = true;
-    canvas.onTop = true;
+    kit::AddBillboard(sign, 0.016f);
     Text& text = kit::Label(sign, "", {.size = {140, 40}}, 26);
     text.color = kIncomeColor;
     Object& label = text.Owner();
@@ -139,7 +135,7 @@ Template<SingleDragableObject> ReadBoardEgg(const Json& entry) {
 
     return {"BoardEgg", [=](Object& root) -> SingleDragableObject& {
                 root.SetLayer(layers::kBoardEgg);
-                auto& egg = root.Add<SingleDragableObject>();
+                SingleDragableObject& egg = root.Add<SingleDragableObject>();
                 egg._moneyPerTime = income;
                 egg.EggSprite = icon;
                 AddTouchArea(root);

@@ -15,7 +15,6 @@ constexpr float kTaper = 0.16f;
 constexpr float kPaintLift = 0.015f;
 constexpr int kShellSides = 28;
 constexpr int kSmallSides = 10;
-constexpr std::array kBothSides{-1.0f, 1.0f};
 
 // The shell's (radius, y) at a height.
 Vec2 Profile(float height) {

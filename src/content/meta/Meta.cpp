@@ -22,17 +22,17 @@ namespace {
 constexpr Vec3 kCarryOffset{0, 0, -0.6f};
 
 void AddEggHandling(Object& root, const Board& board, const MetaTuning& tuning) {
-    auto& spawner = root.Add<SpawnController>();
+    SpawnController& spawner = root.Add<SpawnController>();
     spawner.ParentTransform = board.eggs;
     spawner.EggsOptions = tuning.eggs;
     spawner._tutorialEgg = tuning.eggs.front();
     spawner._tutorialSpawnPlaces = board.tutorialPlaces;
 
-    auto& merger = root.Add<MergeController>();
+    MergeController& merger = root.Add<MergeController>();
     merger.MergeAnimationLenght = kMergeSeconds;
     merger.LittleMergeAnimationLenght = kLittleMergeSeconds;
 
-    auto& drag = root.Add<DragController>();
+    DragController& drag = root.Add<DragController>();
     drag.DragCamera = board.camera;
     drag.Diffrence = kCarryOffset;
     drag.HasLight = true;
@@ -40,16 +40,16 @@ void AddEggHandling(Object& root, const Board& board, const MetaTuning& tuning) 
 
 void AddRewards(Object& root, const Content& content) {
     const MetaTuning& tuning = *content.meta;
-    auto& levels = root.Add<LevelUpController>();
+    LevelUpController& levels = root.Add<LevelUpController>();
     levels._levelUps = tuning.plan;
     levels._lastLevelsAmount = tuning.repeatingPrizes;
     levels._customizationsData = content.skins;
 
-    auto& bestEgg = root.Add<BestEggRewardedButton>();
+    BestEggRewardedButton& bestEgg = root.Add<BestEggRewardedButton>();
     bestEgg.ShowTime = tuning.bestEggStays;
     bestEgg.WaitTime = tuning.bestEggPause;
 
-    auto& income = root.Add<MetaMoneyGeneratorController>();
+    MetaMoneyGeneratorController& income = root.Add<MetaMoneyGeneratorController>();
     income._timeBetweenMoneyGeneration = tuning.incomePeriod;
     income._offlineMoneyGneratorModifier = tuning.awayShare;
     income._minTimeForUI = tuning.awayWithoutPanel;
@@ -66,14 +66,14 @@ void BuildMeta(MainScene& main) {
     const MetaTuning& tuning = *main.content.meta;
     const Board board = BuildBoard(main.scene);
     Object& root = main.scene.AddRoot("MetaGame");
-    auto& manager = root.Add<MetaGameManager>();
+    MetaGameManager& manager = root.Add<MetaGameManager>();
     manager.MetaGamePrefabs = {board.view};
     manager.MainGameObjects = {main.steering};
     AddEggHandling(root, board, tuning);
     AddRewards(root, main.content);
     root.Add<MetaTutorialController>()._extraEggsAmount = tuning.tutorialEggs;
 
-    auto& ui = root.Add<UIController>();
+    UIController& ui = root.Add<UIController>();
     BuildMetaScreen(main, ui, tuning);
     BuildMetaHints(ui, board);
     BuildMetaPrizes(main, ui, tuning);

@@ -1,3 +1,4 @@
+#include "content/kit/Fittings.h"
 #include "content/meta/Board.h"
 #include "content/meta/MetaInterface.h"
 #include "foundation/Layers.h"
@@ -7,12 +8,9 @@
 #include "meta/UIController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace coil {
 namespace {
-
-using namespace kit;
 
 constexpr float kDimming = 0.55f;
 // Clear of the eggs in the back row.
@@ -22,7 +20,7 @@ constexpr float kBannerWait = 1;
 
 // The hand's spot is that of its finger tip.
 Object& AddHand(Object& parent, Vec2 tip, Vec2 anchor = anchor::kCenter) {
-    Object& hand = Icon(parent, {"hand"}, {tip, {92, 92}, anchor}).Owner();
+    Object& hand = kit::Icon(parent, {"hand"}, {tip, {92, 92}, anchor}).Owner();
     hand.Get<Rect>()->pivot = {0.28f, 0.92f};
     return hand;
 }
@@ -37,13 +35,13 @@ struct Hint {
 };
 
 Object& AddHint(Animator& hints, const Hint& what) {
-    Object& hint = Cover(hints.Owner(), fmt::format("{}Hint", what.part));
+    Object& hint = kit::Cover(hints.Owner(), fmt::format("{}Hint", what.part));
     const Vec2 size{400, 72};
-    Object& bubble = Node(hint, "Bubble", {what.at, size, what.anchor});
-    Panel(bubble, {{0, -5}, size}, theme::kCardEdge, 26);
-    Panel(bubble, {.size = size}, kWhite, 26);
-    Icon(bubble, what.icon, {{42, 0}, {52, 52}, anchor::kLeft});
-    Caption(bubble, what.text, {{28, 0}, {312, 62}}, 26);
+    Object& bubble = kit::Node(hint, "Bubble", {what.at, size, what.anchor});
+    kit::Panel(bubble, {{0, -5}, size}, theme::kCardEdge, 26);
+    kit::Panel(bubble, {.size = size}, kWhite, 26);
+    kit::Icon(bubble, what.icon, {{42, 0}, {52, 52}, anchor::kLeft});
+    kit::Caption(bubble, what.text, {{28, 0}, {312, 62}}, 26);
 
     const Ref<Animator> own = AddShowAndHide(hint, bubble, what.delay);
     for (const char* verb : {"Show", "Hide"}) {
@@ -84,27 +82,24 @@ Clip MergeGesture(Object& finger, Object& hand, const Board& board) {
 Animator& AddMergeFinger(const Board& board) {
     Object& finger = board.view.AddChild("MergeFinger");
     finger.SetLayer(layers::kBoardEgg);
-    auto& canvas = finger.Add<WorldCanvas>();
-    canvas.unit = 0.02f;
-    canvas.facesCamera = true;
-    canvas.onTop = true;
-    finger.Add<Tween>(MergeGesture(finger, AddHand(finger, {}), board), Tween::Mode::Loop);
+    kit::AddBillboard(finger, 0.02f);
+    kit::Loop(finger, MergeGesture(finger, AddHand(finger, {}), board));
     return AddShowAndHide(finger, {});
 }
 
 }  // namespace
 
 void BuildMetaHints(UIController& ui, const Board& board) {
-    Animator& hints = SafeArea(*ui.MetaGameUI).Add<Animator>().AddState({"None"});
+    Animator& hints = kit::SafeArea(*ui.MetaGameUI).Add<Animator>().AddState({"None"});
     ui._tutorialAnimator = hints;
     Object& first = AddHint(hints, {"First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom});
-    Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
+    kit::Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
     AddHint(hints, {"Second", "Drag to merge them", {"eggs"}, kUnderLevelBar, anchor::kTop});
     Object& third = AddHint(
         hints, {"Third", "Go find more eggs!", {"snake_head"}, kUnderLevelBar, anchor::kTop, kBannerWait});
     Object& exitHand = AddHand(third, {84, -46}, anchor::kTopLeft);
     exitHand.SetLocalRotation(TurnAbout(kForward, 65));
-    Bob(exitHand, {6, 0});
+    kit::Bob(exitHand, {6, 0});
 
     MetaTutorialController& tutorial = *ui.Owner().Get<MetaTutorialController>();
     tutorial._tutorialBlackPlane = board.dimmer;

@@ -11,22 +11,18 @@
 namespace coil {
 namespace {
 
-using namespace kit;
-
 constexpr float kCurtainSeconds = 0.28f;
 constexpr float kButtonRow = 78;
 
 Text& LevelDisc(Object& bar, Vec2 side, Color color) {
-    Object& rim = Panel(bar, {{}, {52, 52}, side}, kWhite).Owner();
-    Panel(rim, {.size = {45, 45}}, color);
-    return Label(rim, "1", {.size = {38, 38}}, 27);
+    return kit::Label(kit::Medal(bar, {{}, {52, 52}, side}, color), "1", {.size = {38, 38}}, 27);
 }
 
 void AddLevelBar(Object& area, UIController& ui) {
-    Object& bar = Panel(area, {{0, -112}, {330, 30}, anchor::kTop}, theme::kSmoke).Owner();
+    Object& bar = kit::Panel(area, {{0, -112}, {330, 30}, anchor::kTop}, theme::kSmoke).Owner();
     bar.SetName("MetaLevelBar");
     ui.LevelUpSlider = bar.Add<Slider>();
-    ui.LevelUpSlider->fill = Panel(bar, {.size = {296, 21}}, Color::Hex(0x5ff08a));
+    ui.LevelUpSlider->fill = kit::Panel(bar, {.size = {296, 21}}, Color::Hex(0x5ff08a));
     ui.LevelText = LevelDisc(bar, anchor::kLeft, theme::kSnake);
     ui.GoalLevelText = LevelDisc(bar, anchor::kRight, theme::kMuted);
     const Clip cheer = Clip()
@@ -40,57 +36,57 @@ void AddLevelBar(Object& area, UIController& ui) {
 void AddSpawnButton(Object& area, UIController& ui, MetaScreen& screen) {
     const Vec2 size{240, 96};
     ui.MetaEggSpawnButon =
-        PushButton(area, "SpawnEgg", theme::kGreenButton, {{0, kButtonRow}, size, anchor::kBottom});
+        kit::PushButton(area, "SpawnEgg", theme::kGreenButton, {{0, kButtonRow}, size, anchor::kBottom});
     Object& button = ui.MetaEggSpawnButon->Owner();
 
-    Object& count = Cover(button, "EggCount");
-    Icon(count, {"egg"}, {{-46, 4}, {66, 66}});
-    Label(count, "×", {{8, 2}, {30, 50}}, 36);
+    Object& count = kit::Cover(button, "EggCount");
+    kit::Icon(count, {"egg"}, {{-46, 4}, {66, 66}});
+    kit::Label(count, "×", {{8, 2}, {30, 50}}, 36);
     ui.MetaHasEggsImage = count;
-    ui.EggsAmountTextInMetaGame = Label(count, "0", {{66, 4}, {80, 60}}, 46);
+    ui.EggsAmountTextInMetaGame = kit::Label(count, "0", {{66, 4}, {80, 60}}, 46);
     ui.EggsAmountTextInMetaGame->align = Text::Align::Left;
 
-    Image& face = Icon(button, theme::kOrangeButton, {.size = size});
+    Image& face = kit::Icon(button, theme::kOrangeButton, {.size = size});
     face.corner = button.Get<Image>()->corner;
     Object& offer = face.Owner();
-    FollowVideos(offer, face, VideoIcon(offer, {{-72, 3}, {52, 52}}));
-    Label(offer, "+", {{-22, 4}, {30, 50}}, 40);
-    screen.eggQuantity = Label(offer, "", {{12, 4}, {44, 60}}, 46);
-    Icon(offer, {"egg"}, {{68, 4}, {62, 62}});
+    kit::FollowVideos(offer, face, kit::VideoIcon(offer, {{-72, 3}, {52, 52}}));
+    kit::Label(offer, "+", {{-22, 4}, {30, 50}}, 40);
+    screen.eggQuantity = kit::Label(offer, "", {{12, 4}, {44, 60}}, 46);
+    kit::Icon(offer, {"egg"}, {{68, 4}, {62, 62}});
     ui.RewardedMoreEggsButton = offer;
 }
 
 void AddBestEggButton(Object& area, BestEggRewardedButton& offer) {
     const Vec2 size{92, 104};
-    Object& holder = Node(area, "BestEggOffer", {{-66, kButtonRow + 4}, size, anchor::kBottomRight});
-    Button& button = PushButton(holder, "BestEgg", theme::kOrangeButton, {.size = size});
-    offer.EggImage = Icon(button.Owner(), {}, {{0, 26}, {76, 76}});
-    Bob(offer.EggImage->Owner(), {0, 3});
-    FollowVideos(button.Owner(), *button.Owner().Get<Image>(),
-                 VideoIcon(button.Owner(), {{0, -27}, {36, 36}}));
+    Object& holder = kit::Node(area, "BestEggOffer", {{-66, kButtonRow + 4}, size, anchor::kBottomRight});
+    Button& button = kit::PushButton(holder, "BestEgg", theme::kOrangeButton, {.size = size});
+    offer.EggImage = kit::Icon(button.Owner(), {}, {{0, 26}, {76, 76}});
+    kit::Bob(offer.EggImage->Owner(), {0, 3});
+    kit::FollowVideos(button.Owner(), *button.Owner().Get<Image>(),
+                      kit::VideoIcon(button.Owner(), {{0, -27}, {36, 36}}));
     offer.RewardedButtonAnimator = AddShowAndHide(holder, holder);
-    OnClick(button, offer, &BestEggRewardedButton::OnRewardedButtonClick);
+    kit::OnClick(button, offer, &BestEggRewardedButton::OnRewardedButtonClick);
 }
 
 void AddAwayPanel(Object& parent, UIController& ui) {
-    Object& panel = Cover(parent, "AwayIncome");
-    Backdrop(panel);
-    Object& card = Card(panel, "Egg income", {.size = {420, 450}}).card;
-    Showcase(card, {"coins"}, {{0, 92}, {130, 130}});
-    Caption(card, "Your eggs have earned", {{0, -20}, {370, 36}}, 25, theme::kMuted);
-    ui.OfflineMetaIncomeText = Label(card, "", {{0, -70}, {360, 64}}, 54);
+    Object& panel = kit::Cover(parent, "AwayIncome");
+    kit::Backdrop(panel);
+    Object& card = kit::Card(panel, "Egg income", {.size = {420, 450}}).card;
+    kit::Showcase(card, {"coins"}, {{0, 92}, {130, 130}});
+    kit::Caption(card, "Your eggs have earned", {{0, -20}, {370, 36}}, 25, theme::kMuted);
+    ui.OfflineMetaIncomeText = kit::Label(card, "", {{0, -70}, {360, 64}}, 54);
     ui.OfflineMetaIncomeText->color = theme::kCoin;
-    ui.OfflineMetaInvomeGetButton =
-        TextButton(card, "CollectEggIncome", theme::kGreenButton, "Collect", {{0, -162}, {250, 78}}, {"coin"})
-            .button;
+    ui.OfflineMetaInvomeGetButton = kit::TextButton(card, "CollectEggIncome", theme::kGreenButton, "Collect",
+                                                    {{0, -162}, {250, 78}}, {"coin"})
+                                        .button;
     ui.OfflineMetaIncomeAnimator = AddShowAndHide(panel, card, kCurtainSeconds);
 }
 
 Tween& AddNewEggBanner(Object& area) {
-    Object& banner = Node(area, "NewEgg", {{0, -186}, {360, 60}, anchor::kTop});
-    Label(banner, "New egg!", {.size = {240, 60}}, 46).color = theme::kCoin;
-    for (const float x : {-136.0f, 136.0f}) Icon(banner, {"star"}, {{x, 0}, {46, 46}});
-    auto& group = banner.Add<CanvasGroup>();
+    Object& banner = kit::Node(area, "NewEgg", {{0, -186}, {360, 60}, anchor::kTop});
+    kit::Label(banner, "New egg!", {.size = {240, 60}}, 46).color = theme::kCoin;
+    for (const float x : {-136.0f, 136.0f}) kit::Icon(banner, {"star"}, {{x, 0}, {46, 46}});
+    CanvasGroup& group = banner.Add<CanvasGroup>();
     group.alpha = 0;
     return banner.Add<Tween>(Clip()
                                  .Scale(banner, 0.3f, 1, {0.35f, Ease::OutBack})
@@ -101,13 +97,13 @@ Tween& AddNewEggBanner(Object& area) {
 // Closes, stays shut until just after the cameras have switched, and opens.
 Clip CurtainClip(Object& curtain, float switchTime) {
     const auto addHalf = [&](Vec2 side) {
-        Image& half = Backdrop(curtain, kBoardSkyTop);
+        Image& half = kit::Backdrop(curtain, kBoardSkyTop);
         Rect& rect = *half.Owner().Get<Rect>();
         rect.anchor = rect.pivot = side;
         return Ref(rect);
     };
     const std::array halves{addHalf(anchor::kTop), addHalf(anchor::kBottom)};
-    Object& emblem = Showcase(curtain, {"egg"}, {.size = {170, 170}}).Owner();
+    Object& emblem = kit::Showcase(curtain, {"egg"}, {.size = {170, 170}}).Owner();
     const float seconds = switchTime + 0.05f + kCurtainSeconds;
     const auto pose = [=, showcase = emblem.Parent()](float time) {
         const float shut = Eased(Ease::InOut, std::min(time, seconds - time) / kCurtainSeconds);
@@ -120,7 +116,7 @@ Clip CurtainClip(Object& curtain, float switchTime) {
 }  // namespace
 
 Animator& AddShowAndHide(Object& panel, Ref<Object> content, float delay) {
-    auto& group = panel.Add<CanvasGroup>();
+    CanvasGroup& group = panel.Add<CanvasGroup>();
     const auto setPresses = [&group](bool value) {
         return [group = Ref(group), value] { group->takesPresses = value; };
     };
@@ -137,17 +133,17 @@ Animator& AddShowAndHide(Object& panel, Ref<Object> content, float delay) {
 }
 
 void BuildMetaScreen(MainScene& main, UIController& ui, const MetaTuning& tuning) {
-    ui.MetaGameUI = Cover(main.screens, "MetaGameUI");
+    ui.MetaGameUI = kit::Cover(main.screens, "MetaGameUI");
     AddShowAndHide(*ui.MetaGameUI, {}, kCurtainSeconds);
     // The close button lies over the away-income panel.
-    MetaScreen& screen = AddView<MetaScreen>(main.screens, "MetaScreen");
+    MetaScreen& screen = kit::AddView<MetaScreen>(main.screens, "MetaScreen");
     screen.freeEggQuantity = tuning.videoEggs;
-    Button& close = IconButton(SafeArea(screen.Owner()), "CloseMeta", theme::kRedButton, {"close"},
-                               {{46, -46}, {60, 60}, anchor::kTopLeft});
-    screen.tweens.emplace_back(PopIn(close.Owner(), kCurtainSeconds));
-    OnClick(close, screen, &MetaScreen::Close);
+    Button& close = kit::IconButton(kit::SafeArea(screen.Owner()), "CloseMeta", theme::kRedButton, {"close"},
+                                    {{46, -46}, {60, 60}, anchor::kTopLeft});
+    screen.tweens.emplace_back(kit::PopIn(close.Owner(), kCurtainSeconds));
+    kit::OnClick(close, screen, &MetaScreen::Close);
 
-    Object& area = SafeArea(*ui.MetaGameUI);
+    Object& area = kit::SafeArea(*ui.MetaGameUI);
     AddLevelBar(area, ui);
     AddSpawnButton(area, ui, screen);
     AddBestEggButton(area, *ui.Owner().Get<BestEggRewardedButton>());
@@ -161,9 +157,9 @@ void BuildMetaScreen(MainScene& main, UIController& ui, const MetaTuning& tuning
 
 void BuildMetaTransition(MainScene& main, UIController& ui) {
     MetaGameManager& manager = *ui.Owner().Get<MetaGameManager>();
-    ui.TransitionUI = Cover(main.overlay, "MetaTransition");
-    Object& curtain = Cover(*ui.TransitionUI, "Curtain");
-    Backdrop(curtain, kClear);
+    ui.TransitionUI = kit::Cover(main.overlay, "MetaTransition");
+    Object& curtain = kit::Cover(*ui.TransitionUI, "Curtain");
+    kit::Backdrop(curtain, kClear);
     const auto show = [&curtain](bool shown) {
         return [curtain = Ref(curtain), shown] { curtain->SetActive(shown); };
     };

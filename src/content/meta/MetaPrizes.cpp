@@ -11,8 +11,6 @@
 namespace coil {
 namespace {
 
-using namespace kit;
-
 constexpr int kZones = 8;
 constexpr float kZoneAngle = 360.0f / kZones;
 constexpr float kRadius = 235;
@@ -37,7 +35,7 @@ float SpinForce(float turn, float slowdown) {
 
 // An object at the hub, turned by `angle`, whose trigger is a slice of the wheel.
 Object& AddSlice(Object& wheel, std::string name, float angle, float from, float to) {
-    Object& slice = Node(wheel, std::move(name));
+    Object& slice = kit::Node(wheel, std::move(name));
     slice.SetLocalRotation(TurnAbout(kForward, angle));
     slice.Add<Collider2D>().outline = {{}, OnWheel(from, kRadius), OnWheel(to, kRadius)};
     return slice;
@@ -46,10 +44,10 @@ Object& AddSlice(Object& wheel, std::string name, float angle, float from, float
 SinglePriceZone& AddZone(Object& wheel, int index, const MetaTuning& tuning) {
     const float angle = kZoneAngle * index;
     Object& slice = AddSlice(wheel, fmt::format("Zone{}", index), angle, -kZoneAngle / 2, kZoneAngle / 2);
-    auto& zone = slice.Add<SinglePriceZone>();
+    SinglePriceZone& zone = slice.Add<SinglePriceZone>();
     zone._priceSprites = kPrizeIcons;
-    zone._priceImage = Icon(slice, {}, {{0, kPrizeRadius + 12}, {72, 72}});
-    zone._amountText = Label(slice, "", {{0, kPrizeRadius - 38}, {68, 30}}, 26);
+    zone._priceImage = kit::Icon(slice, {}, {{0, kPrizeRadius + 12}, {72, 72}});
+    zone._amountText = kit::Label(slice, "", {{0, kPrizeRadius - 38}, {68, 30}}, 26);
     zone._requiredSpinForce = SpinForce(360.0f * tuning.wheelTurns + angle, tuning.wheelSlowdown);
     return zone;
 }
@@ -58,19 +56,19 @@ SinglePriceZone& AddZone(Object& wheel, int index, const MetaTuning& tuning) {
 Image& AddPeg(Object& wheel, int index) {
     Object& peg = AddSlice(wheel, "Peg", kZoneAngle * (index + 0.5f), -3, kZoneAngle / 2);
     peg.Add<SingleFortuneWheelStar>();
-    Panel(peg, {{0, kPegRadius}, {16, 16}}, kWhite);
-    return Icon(peg, {"star"}, {{0, kPegRadius}, {36, 36}});
+    kit::Panel(peg, {{0, kPegRadius}, {16, 16}}, kWhite);
+    return kit::Icon(peg, {"star"}, {{0, kPegRadius}, {36, 36}});
 }
 
 // What senses the zones is a needle that keeps still. The pointer that is drawn flicks over the pegs.
 void AddPointer(Object& hub, UIController& ui) {
-    Object& needle = Node(hub, "WheelArrow");
-    auto& sensor = needle.Add<Collider2D>();
+    Object& needle = kit::Node(hub, "WheelArrow");
+    Collider2D& sensor = needle.Add<Collider2D>();
     sensor.sensing = true;
     sensor.outline = {{0, kPrizeRadius}, {0.5f, kPrizeRadius + 10}, {-0.5f, kPrizeRadius + 10}};
     ui.WheelArrow = needle.Add<FortuneWheelArrow>();
 
-    Object& pointer = Icon(hub, {"wheel_pointer"}, {{0, kRadius + 12}, {84, 84}}).Owner();
+    Object& pointer = kit::Icon(hub, {"wheel_pointer"}, {{0, kRadius + 12}, {84, 84}}).Owner();
     pointer.Get<Rect>()->pivot = {0.5f, 0.63f};
     const Clip flick = Clip().Turn(pointer, {0, 0, 30}, {}, {0.7f, Ease::OutBack});
     ui.LuckWheelArrowAnimator = pointer.Add<Animator>()
@@ -81,10 +79,10 @@ void AddPointer(Object& hub, UIController& ui) {
 }
 
 void AddWheel(Object& hub, UIController& ui, const MetaTuning& tuning) {
-    Spin(Icon(hub, {"rays"}, {.size = Vec2(kRadius * 3.2f)}, kWhite.WithAlpha(0.4f)).Owner(), 24);
+    kit::Spin(kit::Icon(hub, {"rays"}, {.size = Vec2(kRadius * 3.2f)}, kWhite.WithAlpha(0.4f)).Owner(), 24);
     ui._badFortuneWheelImage = {"wheel_plain"};
     ui._goodFortuneWheelImage = {"wheel_gold"};
-    ui._fortuneWheelImage = Icon(hub, ui._badFortuneWheelImage, {.size = Vec2(2 * kRadius)});
+    ui._fortuneWheelImage = kit::Icon(hub, ui._badFortuneWheelImage, {.size = Vec2(2 * kRadius)});
     ui.WheelPart = ui._fortuneWheelImage->Owner();
     ui.WheelSpeedLost = tuning.wheelSlowdown;
     auto& zones = ui.Owner().Get<LevelUpController>()->_levelUpPriceZones;
@@ -94,18 +92,18 @@ void AddWheel(Object& hub, UIController& ui, const MetaTuning& tuning) {
 }
 
 void AddWheelButtons(Object& buttons, UIController& ui) {
-    const ButtonParts spin =
-        TextButton(buttons, "SpinWheel", theme::kGreenButton, "Spin", {{0, -290}, {270, 90}});
+    const kit::ButtonParts spin =
+        kit::TextButton(buttons, "SpinWheel", theme::kGreenButton, "Spin", {{0, -290}, {270, 90}});
     Object& face = spin.button.Owner();
-    Breathe(face);
+    kit::Breathe(face);
     ui.SpinWheelButton = spin.button;
     ui.SpinButtonText = spin.label;
-    ui.SpinButtonForRvText = Label(face, "Spin", {{30, 3}, {130, 70}}, spin.label.size);
-    FollowVideos(ui.SpinButtonForRvText->Owner(), *face.Get<Image>(),
-                 VideoIcon(ui.SpinButtonForRvText->Owner(), {{-96, 0}, {52, 52}}));
+    ui.SpinButtonForRvText = kit::Label(face, "Spin", {{30, 3}, {130, 70}}, spin.label.size);
+    kit::FollowVideos(ui.SpinButtonForRvText->Owner(), *face.Get<Image>(),
+                      kit::VideoIcon(ui.SpinButtonForRvText->Owner(), {{-96, 0}, {52, 52}}));
     ui.SpinButtonForRvText->Owner().SetActive(false);
     ui.NoSpinButton =
-        TextButton(buttons, "NoSpin", theme::kBlueButton, "No thanks", {{0, -384}, {190, 58}}).button;
+        kit::TextButton(buttons, "NoSpin", theme::kBlueButton, "No thanks", {{0, -384}, {190, 58}}).button;
 }
 
 // The buttons are gone while the wheel turns, and it lingers a moment on the prize.
@@ -138,25 +136,25 @@ void AnimateWheelPanel(Object& panel, Object& content, Object& buttons, UIContro
 }
 
 void AddWheelPanel(Object& parent, UIController& ui, const MetaTuning& tuning) {
-    Object& panel = Cover(parent, "WheelPanel");
-    Backdrop(panel, theme::kInk.WithAlpha(0.8f));
-    Object& content = Node(panel, "Content");
-    AddWheel(Node(content, "Hub", {{0, 20}}), ui, tuning);
-    ui.WheelPanelHeader = Label(content, "", {{0, 346}, {480, 60}}, 42);
-    Object& buttons = Node(content, "Buttons");
+    Object& panel = kit::Cover(parent, "WheelPanel");
+    kit::Backdrop(panel, theme::kInk.WithAlpha(0.8f));
+    Object& content = kit::Node(panel, "Content");
+    AddWheel(kit::Node(content, "Hub", {{0, 20}}), ui, tuning);
+    ui.WheelPanelHeader = kit::Label(content, "", {{0, 346}, {480, 60}}, 42);
+    Object& buttons = kit::Node(content, "Buttons");
     AddWheelButtons(buttons, ui);
     AnimateWheelPanel(panel, content, buttons, ui);
 }
 
 void AddOfferPanel(Object& parent, UIController& ui) {
-    Object& panel = Cover(parent, "OfferPanel");
-    Backdrop(panel);
-    Object& card = Card(panel, "Your prize", {.size = {420, 440}}).card;
-    ui._offerImage = Showcase(card, {}, {{0, 72}, {150, 150}});
-    ui._offerText = Caption(card, "", {{0, -66}, {380, 70}}, 38);
+    Object& panel = kit::Cover(parent, "OfferPanel");
+    kit::Backdrop(panel);
+    Object& card = kit::Card(panel, "Your prize", {.size = {420, 440}}).card;
+    ui._offerImage = kit::Showcase(card, {}, {{0, 72}, {150, 150}});
+    ui._offerText = kit::Caption(card, "", {{0, -66}, {380, 70}}, 38);
     ui._offerText->wraps = false;
     ui._offerAcceptButton =
-        TextButton(card, "AcceptPrize", theme::kGreenButton, "Claim", {{0, -156}, {250, 78}}, {"check"})
+        kit::TextButton(card, "AcceptPrize", theme::kGreenButton, "Claim", {{0, -156}, {250, 78}}, {"check"})
             .button;
     ui._offerAnimator = AddShowAndHide(panel, card, kPrizePause);
 

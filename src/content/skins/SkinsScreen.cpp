@@ -117,7 +117,7 @@ void BuildSkins(MainScene& main) {
     SnakeCustomization& preview = BuildSkinPreview(main.scene);
     main.managers.AddChild("CustomizationManager").Add<CustomizationManager>().shopSnake = preview;
 
-    auto& screen = kit::AddView<CustomizationScreen>(main.screens, "CustomizationScreen");
+    CustomizationScreen& screen = kit::AddView<CustomizationScreen>(main.screens, "CustomizationScreen");
     SwapSteeringForStage(screen, main.steering, preview.Owner());
     kit::Backdrop(screen.Owner(), kClear);
     Button& close = kit::IconButton(kit::SafeArea(screen.Owner()), "CloseSkins", theme::kRedButton, {"close"},

@@ -1,5 +1,6 @@
 #include "content/snake/FloatingSigns.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Kit.h"
 #include "content/snake/SnakeMeshes.h"
 #include "platform/anim/Tween.h"
@@ -17,16 +18,9 @@ constexpr float kSignUnit = 0.036f;
 // In head scales.
 constexpr float kRise = 4;
 
-void MakeBillboard(Object& object, float unit) {
-    WorldCanvas& canvas = object.Add<WorldCanvas>();
-    canvas.unit = unit;
-    canvas.facesCamera = true;
-    canvas.onTop = true;
-}
-
 // Its copies are scaled to so many head scales, and all come out the same size on screen.
 FloatingNumber& MakeFloating(Object& root, float headScales) {
-    MakeBillboard(root, kSignUnit / headScales);
+    kit::AddBillboard(root, kSignUnit / headScales);
     root.Add<CanvasGroup>();
     FloatingNumber& floating = root.Add<FloatingNumber>();
     floating.rise = kRise / headScales;
@@ -80,7 +74,7 @@ void BuildFloatingNumbers(Object& managers) {
 Object& AddFullBellySign(Object& head) {
     Object& sign = head.AddChild("FullBelly", kUp);
     sign.SetLocalScale(kUnstretchHead);
-    MakeBillboard(sign, kSignUnit);
+    kit::AddBillboard(sign, kSignUnit);
     Object& pill = kit::Panel(sign, {{0, 92}, {140, 54}}, kWhite).Owner();
     kit::Panel(pill, {.size = {132, 46}}, theme::kRed);
     kit::Icon(pill, {"bone"}, {{-40, 0}, {36, 36}});

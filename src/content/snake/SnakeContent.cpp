@@ -1,11 +1,11 @@
 #include "content/snake/SnakeContent.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "content/snake/FloatingSigns.h"
 #include "content/snake/SnakeEffects.h"
 #include "content/snake/SnakeMeshes.h"
 #include "content/snake/SnakeTemplate.h"
-#include "foundation/BrenmarPooledPrefab.h"
 #include "foundation/Layers.h"
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
@@ -50,10 +50,8 @@ Template<Item>::Builder BoneBuilder() {
         model.Add<MeshRenderer>(mesh, material);
 
         Item& bone = root.Add<Item>();
-        bone.boneFx = root.AddChild("Dust").Add<ParticleEffect>(dust);
-        bone.pooledPrefab = root.Add<BrenmarPooledPrefab>();
-        bone.pooledPrefab->ID = "Bone";
-        bone.pooledPrefab->initValue = kPooledBones;
+        bone.boneFx = kit::AddEffect(root, dust);
+
         return bone;
     };
 }
@@ -81,10 +79,7 @@ void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
 
 void LoadSnake(Content& content) {
     content.snake = std::make_shared<SnakeContent>(ReadTuning(assets::ReadJson("tuning/snake.json")));
-    const Template<Item>::Builder buildBone = BoneBuilder();
-    content.snake->bone = {"Bone", buildBone};
-    content.pooled.emplace_back(
-        "Bone", [buildBone](Object& root) -> BrenmarPooledPrefab& { return *buildBone(root).pooledPrefab; });
+    content.snake->bone = kit::Pooled<Item>(content, "Bone", kPooledBones, BoneBuilder());
 }
 
 void BuildSnake(MainScene& main) {

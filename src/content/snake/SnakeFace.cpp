@@ -1,5 +1,6 @@
 #include "content/snake/SnakeFace.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Time.h"
@@ -38,7 +39,7 @@ MeshPtr MakeFeatures() {
     const auto smile = [](float right) { return OnSkull(right, -14 + right * right / 130); };
     MeshBuilder features;
     features.Detail(6).Paint(theme::kInk);
-    for (const float side : {-1.0f, 1.0f}) features.Sphere(OnSkull(11 * side, 22), 0.09f);
+    for (const float side : kBothSides) features.Sphere(OnSkull(11 * side, 22), 0.09f);
     for (float right = -kSmileReach; right < kSmileReach; right += kSmileStep) {
         features.Capsule(smile(right), smile(right + kSmileStep), 0.06f);
     }
@@ -55,7 +56,7 @@ MeshPtr MakeTongue() {
     constexpr Vec3 kFork{0, 0, 1.1f};
     MeshBuilder tongue;
     tongue.Detail(8).Paint(theme::kRed).Capsule({}, kFork, 0.15f);
-    for (const float side : {-1.0f, 1.0f}) tongue.Capsule(kFork, kFork + Vec3(0.3f * side, 0, 0.42f), 0.11f);
+    for (const float side : kBothSides) tongue.Capsule(kFork, kFork + Vec3(0.3f * side, 0, 0.42f), 0.11f);
     return tongue.Build();
 }
 
@@ -66,7 +67,7 @@ Object& AddEye(Object& model, float side, const MaterialPtr& material) {
                           MakeMaterial({.emission = kWhite * 0.2f, .gloss = 0.5f}));
     Object& pupil = eye.AddChild("Pupil");
     pupil.Add<MeshRenderer>(MakePupil(), material);
-    eye.Add<Tween>(Clip().Scale(eye, Vec3(1), {1, 0.25f, 1}, {0.18f, Ease::Pulse, 3.3f}), Tween::Mode::Loop);
+    kit::Loop(eye, Clip().Scale(eye, Vec3(1), {1, 0.25f, 1}, {0.18f, Ease::Pulse, 3.3f}));
     return pupil;
 }
 
@@ -79,7 +80,7 @@ void AddTongue(Object& model, const MaterialPtr& material) {
         .Scale(tongue, Vec3(1), kTucked, {0.15f, Ease::In, 0.4f})
         .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave, 0.9f})
         .Turn(tongue, {}, {0, 16, 0}, {0.2f, Ease::Wave});
-    tongue.Add<Tween>(std::move(flick), Tween::Mode::Loop);
+    kit::Loop(tongue, std::move(flick));
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void SnakeFace::Gulp() {
 void SnakeFace::LateStep() {
     heading = Slerp(heading, Owner().Parent()->Rotation(), 1 - std::exp(-kTurnRate * Time::Delta()));
     Owner().SetRotation(heading);
-    for (const Ref<Object>& pupil : pupils) pupil->SetForward(toViewer + heading * kForward * kLookAhead);
+    for (const Ref<Object> pupil : pupils) pupil->SetForward(toViewer + heading * kForward * kLookAhead);
 }
 
 SnakeFace& AddSnakeFace(Object& head) {

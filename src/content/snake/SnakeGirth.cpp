@@ -24,7 +24,7 @@ void SnakeGirth::FrameStep() {
 }
 
 void SnakeGirth::FitColliders() const {
-    for (const Ref<SnakeBody>& segment : snake->snakeBodies) {
+    for (const Ref<SnakeBody> segment : snake->snakeBodies) {
         const float number = static_cast<float>(segment->bodyNumber);
         const float tubeRadius = fittedScale - snake->snakeBelly->incrementalRadius * number;
         const float wanted = std::min(tubeRadius, kSteepestWidening * number);

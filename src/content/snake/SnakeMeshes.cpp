@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
-#include "platform/anim/Tween.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 
@@ -54,16 +54,16 @@ MeshPtr MakeBoneMesh() {
         .Paint(Color::Hex(0xfffaf0))
         .Place({}, FromEuler({-35, -30, 0}))
         .Cylinder(-kEnd, kEnd, 0.024f);
-    for (const Vec3& knob : {kEnd + kKnob, kEnd - kKnob, -kEnd + kKnob, -kEnd - kKnob})
+    for (const Vec3& knob : {kEnd + kKnob, kEnd - kKnob, -kEnd + kKnob, -kEnd - kKnob}) {
         bone.Sphere(knob, 0.034f);
+    }
     return bone.Build();
 }
 
 Object& AddArrowModel(Object& parent, Vec3 place) {
     Object& model = parent.AddChild("Model", place);
     model.Add<MeshRenderer>(MakeArrowMesh(), MakeMaterial({.lit = false}));
-    model.Add<Tween>(Clip().Move(model, place, place + kForward * 0.2f, {0.6f, Ease::Wave}),
-                     Tween::Mode::Loop);
+    kit::Loop(model, Clip().Move(model, place, place + kForward * 0.2f, {0.6f, Ease::Wave}));
     return model;
 }
 

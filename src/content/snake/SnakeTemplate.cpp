@@ -1,5 +1,6 @@
 #include "content/snake/SnakeTemplate.h"
 
+#include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "content/snake/FloatingSigns.h"
 #include "content/snake/SnakeContent.h"
@@ -38,12 +39,8 @@ constexpr float kCaptureReachAbove = 3;
 constexpr float kFaceSize = 1.15f;
 constexpr float kFlashFadeSeconds = 0.9f;
 
-ParticleEffect& AddEffect(Object& parent, std::string name, StylePtr style) {
-    return parent.AddChild(std::move(name)).Add<ParticleEffect>(std::move(style));
-}
-
-ParticleEffect& AddBoosterEffect(Object& head, std::string name, StylePtr style) {
-    ParticleEffect& effect = AddEffect(head, std::move(name), std::move(style));
+ParticleEffect& AddBoosterEffect(Object& head, StylePtr style) {
+    ParticleEffect& effect = kit::AddEffect(head, std::move(style));
     effect.playsWhenEnabled = true;
     effect.Owner().SetActive(false);
     return effect;
@@ -53,8 +50,7 @@ Template<SnakeBody> MakeSegment(float radius) {
     return {"Segment", [radius](Object& root) -> SnakeBody& {
                 root.SetTag(tags::kSnakeBody);
                 root.SetLayer(layers::kSegment);
-                SphereCollider& collider = root.Add<SphereCollider>();
-                collider.isTrigger = true;
+                SphereCollider& collider = kit::AddTrigger<SphereCollider>(root);
                 collider.radius = radius;
                 return root.Add<SnakeBody>();
             }};
@@ -63,8 +59,7 @@ Template<SnakeBody> MakeSegment(float radius) {
 MeshGenerator& AddCapture(Object& root) {
     Object& area = root.AddChild("Capture");
     area.SetLayer(layers::kCapture);
-    MeshCollider& trigger = area.Add<MeshCollider>();
-    trigger.isTrigger = true;
+    MeshCollider& trigger = kit::AddTrigger<MeshCollider>(area);
     trigger.reachBelow = kCaptureReachBelow;
     trigger.reachAbove = kCaptureReachAbove;
     trigger.SetEnabled(false);
@@ -75,15 +70,14 @@ MeshGenerator& AddCapture(Object& root) {
     capture._meshFilter = area.Add<MeshRenderer>(std::make_shared<Mesh>(), capture._newMeshMaterial);
     capture._meshFilter->SetEnabled(false);
     capture.timeToDisappear = kFlashFadeSeconds;
-    capture.ps = AddEffect(area, "Sparkles", snake_effects::LoopClosed());
-    capture.ps2 = AddEffect(area, "Confetti", snake_effects::Feast());
+    capture.ps = kit::AddEffect(area, snake_effects::LoopClosed());
+    capture.ps2 = kit::AddEffect(area, snake_effects::Feast());
     return capture;
 }
 
 void AddSteering(Snake& snake, const SnakeContent& content) {
     Object& head = snake.Owner();
-    SphereCollider& collider = head.Add<SphereCollider>();
-    collider.isTrigger = true;
+    SphereCollider& collider = kit::AddTrigger<SphereCollider>(head);
     collider.swept = true;
     collider.center = kHeadMiddle;
     collider.radius = 1;
@@ -142,14 +136,14 @@ void FurnishRings(ChinSnake& rings, Snake& snake) {
 
 void AddFeedback(Snake& snake, MeshGenerator& capture) {
     Object& head = snake.Owner();
-    snake.levelUpFx = AddEffect(head, "LevelUp", snake_effects::LevelUp());
-    snake.snakeFeverFx = AddEffect(head, "Fever", snake_effects::Fever());
+    snake.levelUpFx = kit::AddEffect(head, snake_effects::LevelUp());
+    snake.snakeFeverFx = kit::AddEffect(head, snake_effects::Fever());
     snake.snakeFever = head.Add<SnakeFever>();
     snake.snakeFever->_meshGenerator = capture;
 
     SnakeBoosterFeedback& boosters = head.Add<SnakeBoosterFeedback>();
-    boosters.speed = AddBoosterEffect(head, "SpeedBoost", snake_effects::SpeedBoost());
-    boosters.capacity = AddBoosterEffect(head, "CapacityBoost", snake_effects::CapacityBoost());
+    boosters.speed = AddBoosterEffect(head, snake_effects::SpeedBoost());
+    boosters.capacity = AddBoosterEffect(head, snake_effects::CapacityBoost());
     head.Add<SnakeCapacityFeedback>().maxFeedback = AddFullBellySign(head);
 }
 

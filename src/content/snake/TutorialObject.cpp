@@ -1,10 +1,10 @@
 #include "content/snake/TutorialObject.h"
 
 #include "content/MainScene.h"
+#include "content/kit/Fittings.h"
 #include "content/kit/Kit.h"
 #include "content/snake/SnakeMeshes.h"
 #include "crowd/Enemy.h"
-#include "platform/anim/Tween.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 #include "ui/feedback/TutorialMovement.h"
@@ -41,11 +41,10 @@ void AddCircle(Object& group) {
     circle.SetPosition(group.Position() + kUp * 0.08f);
     circle.SetLocalScale(1 / group.Scale().x);
     circle.Add<MeshRenderer>(MakeCircleMesh(), MakeMaterial({.lit = false}));
-    circle.Add<Tween>(Clip().Turn(circle, {}, {0, 360, 0}, {kSecondsPerTurn, Ease::Linear}),
-                      Tween::Mode::Loop);
+    kit::Loop(circle, Clip().Turn(circle, {}, {0, 360, 0}, {kSecondsPerTurn, Ease::Linear}));
 
     std::vector<Ref<Object>>& watched = circle.Add<DisableTutorialCircle>().objs;
-    for (const Ref<Enemy>& creature : group.AllInChildren<Enemy>()) {
+    for (const Ref<Enemy> creature : group.AllInChildren<Enemy>()) {
         watched.emplace_back(creature->Owner());
         // They panic on the spot, so that following the circle always catches them.
         creature->speed = 0;

@@ -3,7 +3,6 @@
 #include "economy/upgrades/UpgradePopup.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/services/Services.h"
 
 namespace coil {
@@ -33,8 +32,7 @@ void BoosterCashManager::ResetTime() {
 
 bool BoosterCashManager::ShouldShow() const {
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
-    return loader.Level() > lastLevel.Get() && loader.LevelReady() &&
-           !loader.currentLevelStructure->enemyLevelSetup->IsBoss();
+    return loader.Level() > lastLevel.Get() && loader.LevelReady() && !loader.CurrentSetup().IsBoss();
 }
 
 float BoosterCashManager::TimeToShow() const {

@@ -5,8 +5,9 @@
 namespace coil {
 
 BoosterPersistentData::BoosterPersistentData(const BoosterPickupsData& pickups) {
-    for (const BoosterPickupData& pickup : pickups.Boosters)
+    for (const BoosterPickupData& pickup : pickups.Boosters) {
         BoosterUsedDatas.emplace_back(pickup.placementID);
+    }
 }
 
 int BoosterPersistentData::GetIndexNextFreePickup() const {

@@ -32,8 +32,9 @@ void BoosterWidget::FrameStep() {
 }
 
 void BoosterWidget::OnDestroyed() {
-    if (currentBooster)
+    if (currentBooster) {
         currentBooster->onBoosterDeactivated.Unregister(this, &BoosterWidget::OnBoosterFinished);
+    }
 }
 
 bool BoosterWidget::IsBoosting() const {

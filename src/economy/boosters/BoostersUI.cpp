@@ -5,7 +5,6 @@
 #include "economy/boosters/BoosterWidget.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "services/AdsManager.h"
@@ -59,10 +58,10 @@ void BoostersUI::FrameStep() {
 }
 
 bool BoostersUI::CanShowBoosters() const {
-    if (_levelLoader->Level() != MinLevelToShowBoosters)
+    if (_levelLoader->Level() != MinLevelToShowBoosters) {
         return _levelLoader->Level() > MinLevelToShowBoosters;
-    return _levelLoader->LevelReady() &&
-           _levelLoader->currentLevelStructure->enemyLevelSetup->GetRatio() > kFirstLevelShare;
+    }
+    return _levelLoader->LevelReady() && _levelLoader->CurrentSetup().GetRatio() > kFirstLevelShare;
 }
 
 bool BoostersUI::HasBoostersToUse() const {

@@ -8,11 +8,6 @@
 namespace coil {
 namespace {
 
-std::string Format(const DateTime& t) {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
-                       t.second);
-}
-
 // A bad date is no reason to give up the chests beside it.
 std::optional<DateTime> ReadSaveTime(const Json& record) try {
     DateTime t;
@@ -21,7 +16,7 @@ std::optional<DateTime> ReadSaveTime(const Json& record) try {
                     &t.month, &t.day, &t.hour, &t.minute, &t.second);
     return fields == 6 && t.ToSeconds() ? std::optional(t) : std::nullopt;
 } catch (const Error&) {
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -41,7 +36,7 @@ ChestInventory ChestInventory::FromJson(std::string_view text) {
 std::string ChestInventory::ToJson() const {
     Json list = Json::List();
     for (const auto& chest : chests) list.Append(Json::Record().Set("time", chest->time));
-    return Json::Record().Set("chests", list).Set("lastTimeSaved", Format(lastTimeSaved)).Dump();
+    return Json::Record().Set("chests", list).Set("lastTimeSaved", lastTimeSaved.ToText()).Dump();
 }
 
 }  // namespace coil

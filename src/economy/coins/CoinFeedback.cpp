@@ -2,6 +2,7 @@
 
 #include "economy/coins/CoinManager.h"
 #include "economy/coins/CoinWidget.h"
+#include "foundation/UIHelper.h"
 #include "foundation/VectorExtensions.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -35,8 +36,7 @@ void CoinFeedback::EarnCoinFromPositionFromMeta(int quantity, Vec3 position, boo
 }
 
 Vec3 CoinFeedback::ConvertWorldPositionToUIPosition(Vec3 worldPosition) const {
-    if (!_camera) return {};
-    return {(Vec2(_camera->WorldToViewport(worldPosition)) - 0.5f) * canvas->Extent(), 0};
+    return _camera ? UIHelper::ConvertWorldPositionToUIPosition(worldPosition, *canvas, *_camera) : Vec3{};
 }
 
 void CoinFeedback::GetCoinFromPosition(int quantity, Vec3 position) {
@@ -67,7 +67,7 @@ Task CoinFeedback::StartFeedback(Ref<Object> sprite, Vec3 position, Vec3 finalPo
         const Vec3 target = Lerp(waypoint, finalPosition, curve.Evaluate(t));
         sprite->SetLocalPosition(Lerp(sprite->LocalPosition(), target, t));
         t += Time::Delta() / totalTime;
-        co_await NextFrame{};
+        co_await NextFrame();
     }
     CoinManager::Instance().EarnCoins(1);
     coinWidget->UpdateWidget();

@@ -15,12 +15,12 @@ class Tween;
 // An egg dropped in a level. It hops to free ground, and is worth several eggs on the board.
 class Egg : public Component {
 public:
+    // Collects it, if it is ready.
+    void GetEgg();
+
     void Wake() override;
     void Start() override;
     void FrameStep() override;
-
-    // Collects it, if it is ready.
-    void GetEgg();
 
     Ref<Collider> collider;
     // Ready to be collected.

@@ -21,10 +21,6 @@ struct EggPassingConfig {
 // Drops an egg, now and then, where a creature is eaten.
 class EggMetaController : public SceneSingleton<EggMetaController> {
 public:
-    void Wake() override;
-    void Start() override;
-    void FrameStep() override;
-
     // Whether the player has found an egg, and so may visit the board.
     bool ShowButton() const { return hasFirstEggCollected.Get(); }
     void OnEnemyKill(Eatable& eatable);
@@ -33,6 +29,10 @@ public:
     void Get3Eggs();
     void UpdateTimer();
     void OpenMetaPopup();
+
+    void Wake() override;
+    void Start() override;
+    void FrameStep() override;
 
     std::shared_ptr<EggPassingConfig> config;
     int currentEnemyCount = 0;

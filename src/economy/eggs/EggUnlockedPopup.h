@@ -9,10 +9,10 @@ class EggUnlockedPopup : public UiPopup {
 public:
     static inline Ref<EggUnlockedPopup> instance;
 
-    void Wake() override { instance = this; }
-
     // The way to the board is the in-game screen's button, so this one leads nowhere.
     void OpenMeta() {}
+
+    void Wake() override { instance = this; }
 };
 
 }  // namespace coil

@@ -2,7 +2,6 @@
 
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/core/Device.h"
 #include "platform/ui/Graphics.h"
 #include "services/AdsManager.h"
@@ -11,7 +10,7 @@ namespace coil {
 
 void CleanMapPopup::Show() {
     UiPopup::Show();
-    enemySetup = LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup;
+    enemySetup = LevelLoaderAsync::Require().CurrentSetup();
     enemySetup->CalculateReward();
     quantity = enemySetup->leftReward;
     moneyText->SetText(fmt::format("+{}", quantity));

@@ -1,10 +1,9 @@
 #include "economy/rewards/OfflineEarnings.h"
 
-#include <charconv>
-
 #include "economy/rewards/OfflineEarningsPopup.h"
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "platform/core/Calendar.h"
+#include "platform/core/ParseNumber.h"
 #include "platform/services/Services.h"
 #include "services/ABTestManager.h"
 
@@ -18,10 +17,9 @@ constexpr int kCheapestPriceCap = 9999;
 
 // 0 when the text is not a whole number.
 int SecondsSince(std::string_view savedTime) {
-    std::int64_t then = 0;
-    const auto [end, error] = std::from_chars(savedTime.begin(), savedTime.end(), then);
-    if (error != std::errc{} || end != savedTime.end()) return 0;
-    return SaturatingInt(static_cast<double>(Calendar::NowSeconds()) - static_cast<double>(then));
+    const auto then = ParseNumber<std::int64_t>(savedTime);
+    if (!then) return 0;
+    return SaturatingInt(static_cast<double>(Calendar::NowSeconds()) - static_cast<double>(*then));
 }
 
 // Halfway between the cheapest and the dearest next upgrade. One at its last level counts as -1.

@@ -37,8 +37,9 @@ void Activate(Booster& booster) {
 }  // namespace
 
 void RewardManager::Wake() {
-    for (PrefValue<float>* multiplier : {&lengthReward, &capacityReward, &speedReward})
+    for (PrefValue<float>* multiplier : {&lengthReward, &capacityReward, &speedReward}) {
         BringIntoRange(*multiplier);
+    }
 }
 
 void RewardManager::IncreaseLength(float amount) {

@@ -21,9 +21,10 @@ public:
     void UpdateStateSkinEntities();
     void Close();
 
+    void Show() override;
+
     void Wake() override { instance = this; }
     void Start() override { CreateSkins(); }
-    void Show() override;
 
     std::shared_ptr<CustomizationsData> _customizationsData;
     Template<coil::SkinEntity> SkinEntity;

@@ -6,7 +6,7 @@ namespace coil {
 
 CustomizationsPersistanceData CustomizationsPersistanceData::Read(const Json& json) {
     CustomizationsPersistanceData record;
-    for (const Json& id : json["OwnedSkins"].Items()) record.OwnedSkins.push_back(id.As<std::string>());
+    record.OwnedSkins = json["OwnedSkins"].ListOf<std::string>();
     record.CurrentSkin = json.Get<std::string>("CurrentSkin", "");
     for (const Json& entry : json.ItemsOf("WatchedRVSkins")) {
         record.WatchedRVSkins.emplace_back(entry.Get<std::string>("ID"),

@@ -10,7 +10,7 @@ void SnakeCustomization::UpdateSnake(const std::shared_ptr<CustomizationData>& c
 }
 
 void SnakeCustomization::UpdateSkin(const SkinData& skin) {
-    for (const Ref<Renderer>& renderer : renderers) renderer->material = skin.snakeMaterial;
+    for (const Ref<Renderer> renderer : renderers) renderer->material = skin.snakeMaterial;
 }
 
 void SnakeCustomization::UpdateCurrentSkin() {

@@ -39,6 +39,10 @@ int UpgradeConfigData::GetPrice() const {
     return HasUpgrade() ? upgrade[GetLevel() + 1].price : kNoPrice;
 }
 
+bool UpgradeConfigData::IsAffordable() const {
+    return CoinManager::Instance().HasEnoughCoins(GetPrice());
+}
+
 bool UpgradeConfigData::CanUseRv() const {
     return RvDailyCount.Get() < kVideosPerDay && !rvInSession;
 }

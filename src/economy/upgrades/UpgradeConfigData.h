@@ -33,6 +33,7 @@ public:
     // Of the next level, or `kNoPrice` when there is none.
     int GetPrice() const;
     bool HasUpgrade() const { return GetLevel() < Rows() - 1; }
+    bool IsAffordable() const;
     bool CanUpgrade(int toLevel) const { return toLevel < Rows(); }
     // Three videos a day, and one for each run of the game.
     bool CanUseRv() const;

@@ -29,8 +29,9 @@ void UpgradePopup::FrameStep() {
 }
 
 void UpgradePopup::OnDestroyed() {
-    for (const auto& option : currentOptions)
+    for (const auto& option : currentOptions) {
         option->onUpgradeOption.Unregister(this, &UpgradePopup::UpdateValues);
+    }
 }
 
 void UpgradePopup::Show() {
@@ -60,6 +61,12 @@ void UpgradePopup::UpdateValues(const std::string&, int) {
 
 void UpgradePopup::AnimateTweens() {
     for (const Ref<Tween> tween : tweens) tween->Play();
+}
+
+int UpgradePopup::TotalLevels() const {
+    int levels = 0;
+    for (const auto& option : currentOptions) levels = SaturatingAdd(levels, option->GetLevel());
+    return levels;
 }
 
 void UpgradePopup::SetOpen(bool open) {

@@ -24,6 +24,8 @@ public:
     // Fills the rows anew, and hides those of options at their last level.
     void UpdateValues(const std::string& name = {}, int level = 0);
     void AnimateTweens();
+    // Of all the options together.
+    int TotalLevels() const;
 
     void Wake() override { instance = this; }
     void Start() override;

@@ -1,18 +1,10 @@
 #include "economy/upgrades/UpgradePopupEntry.h"
 
-#include "economy/coins/CoinManager.h"
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 
 namespace coil {
-namespace {
-
-bool CanAfford(const UpgradeConfigData& option) {
-    return CoinManager::Instance().HasEnoughCoins(option.GetPrice());
-}
-
-}  // namespace
 
 void UpgradePopupEntry::Setup(UpgradeConfigData& option) {
     option.UpgradeDay();
@@ -25,13 +17,13 @@ void UpgradePopupEntry::Setup(UpgradeConfigData& option) {
 }
 
 bool UpgradePopupEntry::ShowRv(const UpgradeConfigData& option) const {
-    return !CanAfford(option) && option.CanUseRv();
+    return !option.IsAffordable() && option.CanUseRv();
 }
 
 void UpgradePopupEntry::SetupButton(UpgradeConfigData& option) {
     shown = option;
     offersVideo = ShowRv(option);
-    button->interactable = CanAfford(option) || offersVideo;
+    button->interactable = option.IsAffordable() || offersVideo;
     buttonImage->sprite = button->interactable ? canBuy : cantBuy;
     normalButton->SetActive(!offersVideo);
     videoButton->SetActive(offersVideo);

@@ -44,8 +44,9 @@ void Animator::Set(std::string_view parameter, Value value) {
 
 size_t Animator::IndexOf(std::string_view parameter) const {
     const auto found = std::ranges::find(parameters, parameter, &Parameter::name);
-    if (found == parameters.end())
+    if (found == parameters.end()) {
         throw Error("The animator of {} has no parameter {}", Owner().Name(), parameter);
+    }
     return found - parameters.begin();
 }
 

@@ -11,16 +11,6 @@ float OutBack(float t) {
     return 1 + u * u * ((kOvershoot + 1) * u + kOvershoot);
 }
 
-// A fall, and two ever smaller hops.
-float OutBounce(float t) {
-    const auto hop = [t](float from, float to, float height) {
-        const float u = (t - from) / (to - from);
-        return 1 - 4 * height * u * (1 - u);
-    };
-    if (t < 0.5f) return 4 * t * t;
-    return t < 0.82f ? hop(0.5f, 0.82f, 0.16f) : hop(0.82f, 1, 0.04f);
-}
-
 bool SameChannel(const Clip::Step& a, const Clip::Step& b) {
     return a.property == b.property && a.property != Clip::Property::Custom && a.target == b.target;
 }
@@ -45,7 +35,6 @@ float Eased(Ease ease, float t) {
         case Ease::Out: return 1 - (1 - t) * (1 - t) * (1 - t);
         case Ease::InOut: return t * t * (3 - 2 * t);
         case Ease::OutBack: return OutBack(t);
-        case Ease::OutBounce: return OutBounce(t);
         case Ease::Pulse: return t < 1 ? std::sin(kPi * t) : 0;
         case Ease::Wave: return t < 1 ? std::sin(2 * kPi * t) : 0;
     }

@@ -16,7 +16,6 @@ enum class Ease {
     InOut,
     // Overshoots, then settles.
     OutBack,
-    OutBounce,
     // These two end where they began: out to the far value and back, and a full swing to either side.
     Pulse,
     Wave,

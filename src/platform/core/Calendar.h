@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/core/Current.h"
 
@@ -16,6 +17,8 @@ struct DateTime {
     // Seconds since 1970-01-01 00:00:00, counting the local clock as if it were UTC. Empty when the
     // fields are not a date between the years 1 and 9999.
     std::optional<std::int64_t> ToSeconds() const;
+    // As "2024-03-07T09:05:00".
+    std::string ToText() const;
 };
 
 // The device's wall clock. The player can set it, so it may jump either way.

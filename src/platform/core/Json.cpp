@@ -136,8 +136,9 @@ Color Json::As<Color>() const {
     const auto text = As<std::string>();
     const char* end = text.data() + text.size();
     std::uint32_t rgb = 0;
-    if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end)
+    if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end) {
         Fail("expected a colour like 3d8bff");
+    }
     return Color::Hex(rgb);
 }
 
@@ -151,6 +152,12 @@ Curve Json::As<Curve>() const {
     }
     if (keys.empty()) Fail("expected at least one key");
     return Curve(keys);
+}
+
+int Json::Count(int most) const {
+    const int count = As<int>();
+    if (count < 1 || count > most) Fail(fmt::format("expected 1 to {}", most));
+    return count;
 }
 
 std::string Json::Word() const {

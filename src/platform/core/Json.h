@@ -43,6 +43,14 @@ public:
         if (number <= 0) Fail("expected a number above 0");
         return number;
     }
+    // A whole number from 1 to `most`.
+    int Count(int most) const;
+    template <class T>
+    std::vector<T> ListOf() const {
+        std::vector<T> values;
+        for (const Json& item : Items()) values.push_back(item.As<T>());
+        return values;
+    }
     // The value that this word stands for.
     template <class T>
     T OneOf(std::initializer_list<std::pair<std::string_view, T>> choices) const {

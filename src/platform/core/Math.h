@@ -22,6 +22,7 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kDown{0, -1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
+inline constexpr float kBothSides[] = {-1, 1};
 
 constexpr float Radians(float degrees) {
     return degrees * (kPi / 180);
@@ -51,11 +52,34 @@ inline float Distance(Vec3 a, Vec3 b) {
     return glm::distance(a, b);
 }
 
+// Positive when `b` lies counter-clockwise of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// A point as seen from above, as (x, z), and back.
+inline Vec2 OnMap(Vec3 point) {
+    return {point.x, point.z};
+}
+inline Vec3 OnGround(Vec2 place, float height = 0) {
+    return {place.x, height, place.y};
+}
+
 // The direction of `v`, or zero when it is too short to have one.
 inline Vec3 Unit(Vec3 v) {
     constexpr float kShortest = 0.00001f;
     const float length = Length(v);
     return length > kShortest ? v / length : Vec3{};
+}
+inline Vec2 Unit(Vec2 v) {
+    return Unit(Vec3(v, 0));
+}
+
+// The same direction, and no longer than `longest`.
+template <class Vector>
+Vector Capped(Vector v, float longest) {
+    const float length = Length(v);
+    return length > longest ? v * (longest / length) : v;
 }
 
 // A step of at most `maxStep` toward `to`, never beyond it.

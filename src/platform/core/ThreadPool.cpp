@@ -10,8 +10,9 @@ namespace coil {
 
 struct ThreadPool::Workers {
     Workers() {
-        for (std::jthread& thread : threads)
+        for (std::jthread& thread : threads) {
             thread = std::jthread([this](std::stop_token stop) { Work(stop); });
+        }
     }
 
     void Work(std::stop_token stop) {

@@ -54,8 +54,9 @@ void Input::BeginFrame() {
     wheelNotches = 0;
 
     auto next = queue.begin();
-    while (next != queue.end() && std::visit([this](const auto& event) { return Apply(event); }, *next))
+    while (next != queue.end() && std::visit([this](const auto& event) { return Apply(event); }, *next)) {
         ++next;
+    }
     queue.erase(queue.begin(), next);
 
     touches.clear();

@@ -30,11 +30,6 @@ Joystick* Rig() {
     return rigs.empty() ? nullptr : rigs.front();
 }
 
-Vec2 Limited(Vec2 v, float longest) {
-    const float length = Length(v);
-    return length > longest ? v * (longest / length) : v;
-}
-
 }  // namespace
 
 bool Joystick::IsRigEnabled() {
@@ -61,7 +56,7 @@ void Joystick::Steer(const Finger* finger) {
     if (!rig) return;
     if (!finger) rig->Release();
     const Vec2 drag = rig->ReadDrag(finger);
-    rig->axes = Limited(drag + rig->ReadKeys(), 1);
+    rig->axes = Capped(drag + rig->ReadKeys(), 1);
 }
 
 void Joystick::OnEnabled() {
@@ -89,18 +84,18 @@ Vec2 Joystick::ReadDrag(const Finger* finger) {
     if (!finger) return {};
     const Vec2 point = finger->position / Canvas::PixelsPerUnit();
     if (steeringFinger != finger->id) {
-        centre = finger->phase == Finger::Phase::Pressed ? finger->start / Canvas::PixelsPerUnit() : point;
+        center = finger->phase == Finger::Phase::Pressed ? finger->start / Canvas::PixelsPerUnit() : point;
     }
     steeringFinger = finger->id;
 
-    const Vec2 drag = Limited(point - centre, reach);
-    centre = point - drag;
+    const Vec2 drag = Capped(point - center, reach);
+    center = point - drag;
     Show(point);
     return Length(drag) > kDeadZone * reach ? drag / reach : Vec2{};
 }
 
 void Joystick::Show(Vec2 knobPoint) {
-    for (const auto& [part, point] : {std::pair{base, centre}, std::pair{knob, knobPoint}}) {
+    for (const auto& [part, point] : {std::pair{base, center}, std::pair{knob, knobPoint}}) {
         if (!part) continue;
         part->SetActive(true);
         Canvas::MoveToScreenPoint(*part, point * Canvas::PixelsPerUnit());

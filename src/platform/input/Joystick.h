@@ -21,6 +21,9 @@ public:
     // still down counts again once it is pressed again.
     static void ResetAxes();
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     // Shown where the drag began, and under the finger.
     Ref<Object> base;
     Ref<Object> knob;
@@ -29,9 +32,6 @@ public:
 
     // Once a frame, with the finger that no control has taken, if there is one.
     static void Steer(const Finger* finger);
-
-    void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     static constexpr size_t kSteeringKeys = 8;
@@ -44,7 +44,7 @@ private:
     Vec2 axes{};
     std::optional<int> steeringFinger;
     // In canvas units.
-    Vec2 centre{};
+    Vec2 center{};
     std::array<bool, kSteeringKeys> mutedKeys{};
 };
 

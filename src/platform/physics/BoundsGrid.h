@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace coil {
 

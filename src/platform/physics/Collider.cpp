@@ -69,7 +69,7 @@ Shape MeshCollider::MeasureOutline() {
     outline.clear();
     for (const Vertex& vertex : mesh->vertices) {
         const Vec3 point = Owner().ToWorld(center + vertex.position);
-        outline.emplace_back(point.x, point.z);
+        outline.push_back(OnMap(point));
         bounds = bounds.With(point + kUp * reachAbove).With(point + kDown * reachBelow);
     }
     return {.kind = Shape::Kind::Outline,

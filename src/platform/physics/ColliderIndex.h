@@ -11,8 +11,9 @@ namespace coil {
 
 template <class Visitor>
 void ForEachLayer(LayerMask layers, Visitor&& visit) {
-    for (std::uint32_t bits = layers.Bits(); bits != 0; bits &= bits - 1)
+    for (std::uint32_t bits = layers.Bits(); bits != 0; bits &= bits - 1) {
         visit(Layer{std::countr_zero(bits)});
+    }
 }
 
 // The running colliders by layer and place, and the table of which layers meet.

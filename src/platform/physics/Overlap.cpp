@@ -2,15 +2,11 @@
 
 #include <utility>
 
-#include "platform/physics/Segment.h"
+#include "platform/core/Segment.h"
 #include "platform/physics/Touches.h"
 
 namespace coil {
 namespace {
-
-Vec3 Level(Vec3 point) {
-    return {point.x, 0, point.z};
-}
 
 bool SolidsOverlap(const Shape& a, const Shape& b) {
     // Kept, because clearing its room would cost more than most tests.
@@ -23,34 +19,34 @@ bool SolidsOverlap(const Shape& a, const Shape& b) {
 // crosses itself or goes round twice still holds all that it encloses.
 template <class EdgeTest>
 bool Encloses(std::span<const Vec2> outline, const Shape& shape, EdgeTest cuts) {
-    const Vec2 center(shape.center.x, shape.center.z);
+    const Vec2 center = OnMap(shape.center);
     const Vec3 low = shape.bounds.min - shape.center, high = shape.bounds.max - shape.center;
     int winding = 0;
     Vec2 to = outline.back() - center;
     for (const Vec2& point : outline) {
         const Vec2 from = std::exchange(to, point - center);
         if (std::max(from.y, to.y) < low.z || std::min(from.y, to.y) > high.z) continue;
-        const float turn = from.x * to.y - from.y * to.x;
+        const float turn = Cross(from, to);
         winding += (from.y <= 0 && to.y > 0 && turn > 0) - (from.y > 0 && to.y <= 0 && turn < 0);
         if (std::max(from.x, to.x) < low.x || std::min(from.x, to.x) > high.x) continue;
-        if (cuts(Segment{{from.x, 0, from.y}, {to.x, 0, to.y}})) return true;
+        if (cuts(Segment{OnGround(from), OnGround(to)})) return true;
     }
     return winding != 0;
 }
 
 bool OutlineOverlaps(std::span<const Vec2> outline, const Shape& shape) {
     if (shape.kind == Shape::Kind::Round) {
-        const Segment axis{-Level(shape.half), Level(shape.half)};
+        const Vec3 half = OnGround(OnMap(shape.half));
+        const Segment axis{-half, half};
         return Encloses(outline, shape, [&](const Segment& edge) {
             const Vec3 nearest = edge.Nearest(axis);
             return Distance(nearest, axis.Nearest(nearest)) <= shape.radius;
         });
     }
     const Bounds& bounds = shape.bounds;
-    const Shape box =
-        shape.kind == Shape::Kind::Box
-            ? shape
-            : Shape::Box((bounds.min + bounds.max) / 2.0f, (bounds.max - bounds.min) / 2.0f, kNoRotation);
+    const Shape box = shape.kind == Shape::Kind::Box
+                          ? shape
+                          : Shape::Box(bounds.Center(), bounds.Size() / 2.0f, kNoRotation);
     return Encloses(outline, box, [&](const Segment& edge) {
         return SolidsOverlap(Shape::Round(box.center + edge.At(0.5f), (edge.to - edge.from) / 2.0f, 0), box);
     });

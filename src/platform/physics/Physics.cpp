@@ -28,8 +28,9 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
         const auto hit = CastRay(unit, nearest ? nearest->distance : length, collider.shape);
         if (!hit) return;
         // Of two in the same place, the one that was enabled first.
-        if (nearest && hit->distance == nearest->distance && collider.ticket > nearest->collider->ticket)
+        if (nearest && hit->distance == nearest->distance && collider.ticket > nearest->collider->ticket) {
             return;
+        }
         nearest = {collider, unit.origin + unit.direction * hit->distance, hit->normal, hit->distance};
     });
     return nearest;

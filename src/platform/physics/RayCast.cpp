@@ -1,7 +1,7 @@
 #include "platform/physics/RayCast.h"
 
+#include "platform/core/Segment.h"
 #include "platform/physics/Overlap.h"
-#include "platform/physics/Segment.h"
 #include "platform/physics/TriangleMesh.h"
 
 // The rays here start from the shape's centre.

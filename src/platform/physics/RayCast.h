@@ -14,7 +14,7 @@ struct SurfaceHit {
 // What the first `length` of a ray can reach.
 Bounds BoundsOf(const Ray& ray, float length);
 
-// Where a ray of unit direction enters the shape within `length`. An outline has no surface to hit.
+// Where a ray of unit direction enters the shape within `length`. An outline is hit on its top only.
 std::optional<SurfaceHit> CastRay(const Ray& ray, float length, const Shape& shape);
 
 }  // namespace coil

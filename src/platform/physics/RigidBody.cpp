@@ -12,13 +12,6 @@ void RigidBody::SetVelocity(Vec3 value) {
     Stir();
 }
 
-void RigidBody::SetAngularVelocity(Vec3 value) {
-    angularImpulse = {};
-    if (kinematic || spin == value) return;
-    spin = value;
-    Stir();
-}
-
 void RigidBody::AddImpulse(Vec3 impulse) {
     SetVelocity(velocity + impulse / mass);
 }
@@ -85,8 +78,9 @@ void RigidBody::ShowBetweenSteps(float fraction) {
     lags = shouldLag;
     Pose lag;
     if (lags) lag.position = (before.position - after.position) * (1 - fraction);
-    if (lags && !upright)
+    if (lags && !upright) {
         lag.rotation = Lerp(before.rotation, after.rotation, fraction) * glm::conjugate(after.rotation);
+    }
     Owner().SetDrawLag(lag);
 }
 

@@ -13,14 +13,12 @@ public:
 
     Vec3 Velocity() const { return velocity; }
     void SetVelocity(Vec3 value);
-    void SetAngularVelocity(Vec3 value);
     void AddImpulse(Vec3 impulse);
     void AddAngularImpulse(Vec3 impulse);
 
     // A kinematic body is moved by rules alone.
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
-    bool UsesGravity() const { return gravity; }
     void SetGravity(bool value);
 
     void OnEnabled() override;

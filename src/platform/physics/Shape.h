@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace coil {
 

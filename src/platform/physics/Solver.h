@@ -7,11 +7,6 @@
 
 namespace coil {
 
-inline Vec3 Capped(Vec3 v, float longest) {
-    const float length = Length(v);
-    return length > longest ? v * (longest / length) : v;
-}
-
 // Bullet's constraint solver, given one step's bodies at a time. Bullet's own world is not used: it takes
 // a pass over every pair to remove one body, and its general collision tests are slow and, on ground as
 // large and as far out as ours, inexact.

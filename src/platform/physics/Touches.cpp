@@ -3,8 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
+#include "platform/core/Segment.h"
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/Segment.h"
 #include "platform/physics/TriangleMesh.h"
 
 namespace coil {
@@ -170,15 +170,17 @@ void Touches::RoundOnMesh(const Shape& round, const Shape& mesh) {
         const Vec3 normal = triangle.normal * side;
         for (const Vec3& end : {-round.half, round.half}) {
             const float gap = triangle.HeightOf(center + end) * side - round.radius;
-            if (gap <= margin && triangle.Covers(center + end))
+            if (gap <= margin && triangle.Covers(center + end)) {
                 Add({end - normal * round.radius, normal, gap});
+            }
         }
     });
     const std::span faces(found.data(), count);
     const Segment axis{center - round.half, center + round.half};
     mesh.mesh->Query(bounds, [&](const Triangle& triangle) {
-        if (std::ranges::any_of(faces, [&](const Touch& face) { return IsHidden(triangle, center, face); }))
+        if (std::ranges::any_of(faces, [&](const Touch& face) { return IsHidden(triangle, center, face); })) {
             return;
+        }
         const Vec3 edge = NearestOnEdges(triangle, axis);
         AddBall(axis.Nearest(edge) - center, round.radius, edge - center, round.radius);
     });
@@ -200,8 +202,9 @@ void Touches::BoxOnMesh(const Shape& box, const Shape& mesh) {
         const float side = triangle.HeightOf(center) < 0 ? -1 : 1;
         for (int i = 0; i < 8; ++i) {
             const Vec3 arm = box.Corner(i);
-            if (triangle.Covers(center + arm))
+            if (triangle.Covers(center + arm)) {
                 Add({arm, triangle.normal * side, triangle.HeightOf(center + arm) * side});
+            }
         }
     });
 }

@@ -77,8 +77,9 @@ void Triggers::FindSwept(Collider& sphere) {
     if (travel == Vec3{}) return;
     const Bounds area = sphere.shape.bounds.Moved(-travel / 2.0f).Grown(1.5f * Length(travel));
     colliders.Query(colliders.MetBy(sphere.layer), area, [&](Collider& other) {
-        if (const auto share = Sweep(sphere.shape, travel - TravelOf(other), other.shape))
+        if (const auto share = Sweep(sphere.shape, travel - TravelOf(other), other.shape)) {
             Note(sphere, other, *share);
+        }
     });
 }
 

@@ -32,8 +32,9 @@ void WalkerSolver::Load(std::span<const Solver::Body> bodies, std::span<const So
     rows.reserve(Solver::kUsualContacts * walkers.capacity());
     for (const bool againstFixed : {false, true}) {
         for (const Solver::Contact& contact : contacts) {
-            if ((contact.b == Solver::kFixed) == againstFixed && Takes(contact, bodies))
+            if ((contact.b == Solver::kFixed) == againstFixed && Takes(contact, bodies)) {
                 AddRow(contact, seconds);
+            }
         }
     }
 }

@@ -48,7 +48,6 @@ public:
     std::string_view CurrentClip() const;
     // A figure that is not animating is still drawn, and holds its pose.
     void SetAnimating(bool value);
-    bool IsAnimating() const { return animating; }
 
     // Where the figure is in its current clip and in the one that it is leaving.
     struct Playback {

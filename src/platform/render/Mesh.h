@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
@@ -23,6 +24,12 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     // Raise it after changing a mesh that has been drawn.
     int revision = 0;
+
+    Bounds GetBounds() const {
+        Bounds bounds;
+        for (const Vertex& vertex : vertices) bounds = bounds.With(vertex.position);
+        return bounds;
+    }
 
     void Paint(Color32 color) {
         for (Vertex& vertex : vertices) vertex.color = color;

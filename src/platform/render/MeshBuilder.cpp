@@ -11,7 +11,7 @@ constexpr float kOnAxis = 0.00001f;
 
 // The normal on the right of the way from one point to the next.
 Vec2 RightOf(Vec2 from, Vec2 to) {
-    return Vec2(Unit({to.y - from.y, from.x - to.x, 0}));
+    return Unit(Vec2(to.y - from.y, from.x - to.x));
 }
 
 // The normal of a face at the edge that it shares with a neighbour.
@@ -82,7 +82,7 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float rounding) {
     const Vec3 half = glm::abs(size) / 2.0f;
     rounding = std::min({rounding, half.x, half.y, half.z});
     for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0f, 1.0f}) AddBoxFace(center, half, rounding, axis, side);
+        for (const float side : kBothSides) AddBoxFace(center, half, rounding, axis, side);
     }
     return *this;
 }
@@ -109,8 +109,9 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, std::span<const Vec2> profile) {
         const Vec2 below = first ? RightOf(point, profile[1]) * mirror : RightOf(profile[i - 1], point);
         const Vec2 above = last ? below * mirror : RightOf(point, profile[i + 1]);
         if (!first) rings.push_back({point, Blended(below, above)});
-        if (!last && (first || Blended(above, below) != rings.back().normal))
+        if (!last && (first || Blended(above, below) != rings.back().normal)) {
             rings.push_back({point, Blended(above, below)});
+        }
     }
     return Revolve(rings, base);
 }
@@ -118,7 +119,7 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, std::span<const Vec2> profile) {
 MeshBuilder& MeshBuilder::Polygon(std::span<const Vec2> outline, float height) {
     const std::vector<Vec2> points = TidyOutline(outline);
     const std::uint32_t first = VertexCount();
-    for (const Vec2& point : points) AddVertex({point.x, height, point.y}, kUp);
+    for (const Vec2& point : points) AddVertex(OnGround(point, height), kUp);
     for (const auto& [a, b, c] : Triangulate(points)) AddTriangle(first + a, first + b, first + c);
     return *this;
 }
@@ -127,7 +128,7 @@ MeshBuilder& MeshBuilder::Wall(std::span<const Vec2> outline, float bottom, floa
     const std::vector<Vec2> points = TidyOutline(outline);
     const auto at = [&](size_t i) { return points[i % points.size()]; };
     const auto addPost = [&](Vec2 point, Vec2 normal) {
-        for (const float y : {bottom, top}) AddVertex({point.x, y, point.y}, {normal.x, 0, normal.y});
+        for (const float y : {bottom, top}) AddVertex(OnGround(point, y), OnGround(normal));
     };
     for (size_t i = 1; i <= points.size(); ++i) {
         const Vec2 own = RightOf(at(i), at(i + 1));

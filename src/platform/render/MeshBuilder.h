@@ -7,8 +7,7 @@
 namespace coil {
 
 // Makes one mesh out of painted, rounded primitives:
-//     MeshBuilder().Paint(kBark).Cylinder({0, 0, 0}, {0, 1, 0}, 0.1f).Paint(kLeaf).Sphere({0, 1.4f, 0},
-//     0.6f).Build()
+//     MeshBuilder().Paint(kBark).Cylinder({}, kUp, 0.1f).Paint(kLeaf).Sphere(kUp, 0.6f).Build()
 class MeshBuilder {
 public:
     // These three hold for the primitives that follow.

@@ -9,7 +9,7 @@ using Triangle = std::array<std::uint32_t, 3>;
 
 // Positive when a, b, c turn left.
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return Cross(b - a, c - a);
 }
 
 Triangle CornerAt(std::span<const std::uint32_t> left, size_t at) {

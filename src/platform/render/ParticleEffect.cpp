@@ -119,8 +119,9 @@ void ParticleEffect::Emission::AddParticles(std::vector<Particle>& particles) co
         const float size = Within(random, style.size);
         const float spin = random.Range(-kFastestSpin, kFastestSpin) * (age + 1);
         Color tint = color;
-        if (!style.colors.empty())
+        if (!style.colors.empty()) {
             tint = tint * style.colors[random.Below(static_cast<int>(style.colors.size()))];
+        }
         if (age >= lifetime) continue;
 
         const float lived = age / lifetime;

@@ -67,11 +67,11 @@ public:
     // From `Play` until `Stop`, or until a burst's last particle has died.
     bool IsPlaying() const;
 
-    void OnEnabled() override;
-    void OnDisabled() override { Clear(); }
-
     // Replaces `particles` with those that are in flight now, on the layers asked for.
     static void Gather(LayerMask layers, std::vector<Particle>& particles);
+
+    void OnEnabled() override;
+    void OnDisabled() override { Clear(); }
 
     Color startColor = kWhite;
     bool playsWhenEnabled = false;

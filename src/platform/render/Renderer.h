@@ -39,7 +39,6 @@ public:
 
     // Scales with the object's x.
     float radius;
-    float groundHeight = 0;
 };
 
 }  // namespace coil

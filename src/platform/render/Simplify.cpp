@@ -21,8 +21,9 @@ constexpr float kForbidden = std::numeric_limits<float>::infinity();
 class Simplifier {
 public:
     explicit Simplifier(const Mesh& mesh) : vertices(mesh.vertices), fans(vertices.size()) {
-        for (size_t i = 2; i < mesh.indices.size(); i += 3)
+        for (size_t i = 2; i < mesh.indices.size(); i += 3) {
             Link({mesh.indices[i - 2], mesh.indices[i - 1], mesh.indices[i]});
+        }
     }
 
     void MergeWithin(float tolerance) {
@@ -42,8 +43,9 @@ public:
             renumbered[i] = static_cast<Index>(mesh.vertices.size());
             mesh.vertices.push_back(Plumped(i));
             for (const auto& [a, b, c] : fans[i]) {
-                if (a > b && a > c)
+                if (a > b && a > c) {
                     mesh.indices.insert(mesh.indices.end(), {renumbered[a], renumbered[b], renumbered[c]});
+                }
             }
         }
         return mesh;

@@ -48,8 +48,9 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const WorldPlace& place = Placed();
     Vec3 point = glm::conjugate(place.pose.rotation) * (worldPoint - place.pose.position);
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         point[axis] = place.scale[axis] != 0 ? point[axis] / place.scale[axis] : 0;
+    }
     return point;
 }
 

@@ -43,11 +43,6 @@ public:
         return made;
     }
 
-    // Builds it as the child of an object that is itself still being built.
-    T& BuildIn(Object& parent, Vec3 localPosition = {}) const {
-        return GetRecipe().build(parent.AddChild(Name(), localPosition));
-    }
-
     // A copy that never wakes and is in no scene, to read the template's values from.
     T& operator*() const {
         Recipe& own = GetRecipe();

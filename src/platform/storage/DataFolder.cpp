@@ -29,8 +29,9 @@ DataFolder::DataFolder(std::filesystem::path wanted)
     // The lock of an earlier game would open even in a folder that takes no new file.
     const bool writable = access(path.c_str(), W_OK) == 0;
     lock = writable ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-    if (lock < 0)
+    if (lock < 0) {
         throw Error("The data folder {} cannot be written: {}", path.string(), std::strerror(errno));
+    }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
         throw Error("Another game is already running on the data folder {}", path.string());

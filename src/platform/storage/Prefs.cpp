@@ -78,8 +78,9 @@ void Prefs::Commit() {
         flushDue = false;
         if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
     } catch (const Error& failure) {
-        if (!std::exchange(failing, true))
+        if (!std::exchange(failing, true)) {
             Log::Warning("Progress is not being saved for now: {}", failure.what());
+        }
         framesUntilRetry = kFramesBetweenRetries;
     }
 }

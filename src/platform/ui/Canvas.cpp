@@ -68,7 +68,8 @@ bool Canvas::IsCovered() {
 }
 
 bool Canvas::CanPress(const Button& button) {
-    if (!button.IsRunning() || !button.interactable) return false;
+    // Most buttons are on hidden screens, which is far quicker to tell than what covers one.
+    if (!button.IsRunning() || !button.interactable || !Box::Of(button.Owner()).takesPresses) return false;
     const Vec2 middle = ScreenPointOf(button.Owner());
     return Area{{}, Screen::Size()}.Contains(middle) && TopObjectAt(middle).Get() == &button.Owner();
 }

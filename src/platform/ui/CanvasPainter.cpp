@@ -47,8 +47,9 @@ public:
     void DrawWorld(const Mat4& viewProjection, const Camera& camera) {
         WorldCanvasView::Gather(viewProjection, camera, views);
         Build([this] {
-            for (const WorldCanvasView& view : views)
+            for (const WorldCanvasView& view : views) {
                 Paint(view.canvas->Owner(), view.toClip, 1, view.density, kLargestSign * Screen::Size().x);
+            }
         });
         Draw(true);
     }
@@ -56,8 +57,9 @@ public:
     void DrawScreen() {
         const Mat4 toClip = glm::ortho(0.0f, Canvas::Size().x, 0.0f, Canvas::Size().y);
         Build([&] {
-            for (const Canvas* canvas : Canvas::InOrder())
+            for (const Canvas* canvas : Canvas::InOrder()) {
                 Paint(canvas->Owner(), toClip, Canvas::PixelsPerUnit(), 1, kAnySize);
+            }
         });
         Draw(false);
     }
@@ -86,8 +88,9 @@ private:
             }
             const float scale = ScaleOf(box) * zoom;
             if (widget.image) images.Paint(*widget.image, box, pixelsPerUnit * Steadied(scale), mostPixels);
-            if (widget.text)
+            if (widget.text) {
                 texts.Paint(*widget.text, box, widget.rect ? box.area.Size() : Vec2{}, pixelsPerUnit * scale);
+            }
             return true;
         });
     }

@@ -25,7 +25,7 @@ constexpr float kMostGrowth = 0.4f;
 // At most four digits, so that it is read at a glance: 9999, 12.3K, 123K, 1.23M.
 std::string Shortened(int value) {
     double amount = value;
-    if (std::abs(amount) < 10'000) return fmt::to_string(value);
+    if (std::abs(amount) < 10'000) return std::to_string(value);
     const char* unit = "KMB";
     for (amount /= 1000; std::abs(amount) >= 999.5; amount /= 1000) ++unit;
     return fmt::format("{:.3g}{}", amount, *unit);
@@ -81,8 +81,9 @@ void FloatingNumber::OnDisabled() {
 }
 
 bool FloatingNumber::Absorbs(const FloatingNumber& newcomer) const {
-    if (!floating || sincePop >= seconds * kLoneUntil || Owner().Name() != newcomer.Owner().Name())
+    if (!floating || sincePop >= seconds * kLoneUntil || Owner().Name() != newcomer.Owner().Name()) {
         return false;
+    }
     if (!label) return true;
     const Ref<WorldCanvas> canvas = Owner().Get<WorldCanvas>();
     const float textHeight = worldScale * (canvas ? label->size * canvas->unit : 1);

@@ -16,16 +16,16 @@ public:
     void SetNumber(int value);
     int Number() const;
 
+    void Start() override;
+    void FrameStep() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     Ref<Text> label;
     std::string prefix = "+";
     float seconds = 1;
     // In the object's scales.
     float rise = 1;
-
-    void Start() override;
-    void FrameStep() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     bool Absorbs(const FloatingNumber& newcomer) const;

@@ -1,5 +1,6 @@
 #include "ui/feedback/Followers.h"
 
+#include "foundation/UIHelper.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Rect.h"
 
@@ -16,8 +17,9 @@ void LookAtCamera::Setup() {
 void UpdateUIPosition::LateStep() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const Vec2 viewport = camera->WorldToViewport(worldObject->Position());
-    Owner().SetLocalPosition({(viewport - anchor::kCenter) * canvasRect->Extent() + offset, 0});
+    const Vec3 place =
+        UIHelper::ConvertWorldPositionToUIPosition(worldObject->Position(), *canvasRect, *camera);
+    Owner().SetLocalPosition(place + Vec3(offset, 0));
 }
 
 }  // namespace coil

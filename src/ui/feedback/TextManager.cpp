@@ -43,7 +43,7 @@ TextPrefab& TextPool::GetAvailableTextPrefab() {
 }
 
 Ref<TextPrefab> TextPool::FirstAvailable() const {
-    for (const Ref<TextPrefab>& copy : instantiatedPrefabs) {
+    for (const Ref<TextPrefab> copy : instantiatedPrefabs) {
         if (copy->IsAvailable()) return copy;
     }
     return {};

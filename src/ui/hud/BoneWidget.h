@@ -12,11 +12,11 @@ class Tween;
 // Shows the carried bones against the belly's capacity.
 class BoneWidget : public Component {
 public:
-    void Wake() override;
-
     void OnHalvaneReady();
     void SnakeCreated(Snake& snake);
     void UpdateWidget();
+
+    void Wake() override;
 
     // Of the label, while the belly is full.
     Color maxColor;

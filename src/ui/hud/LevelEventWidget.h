@@ -13,11 +13,11 @@ class LevelEventWidget : public Component {
 public:
     static constexpr float kBarWidth = 300;
 
-    void FrameStep() override;
-
     void Setup(LevelEvent& le);
     // Shows the event as reached, or not.
     void SetActive(bool active);
+
+    void FrameStep() override;
 
     Ref<LevelEvent> levelEvent;
     Ref<Image> bg;

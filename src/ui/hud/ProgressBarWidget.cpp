@@ -3,7 +3,6 @@
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelEvent.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/ui/Graphics.h"
 #include "ui/hud/LevelEventWidget.h"
 
@@ -12,9 +11,7 @@ namespace coil {
 void ProgressBarWidget::SetupNextLevelWidget() {
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
     const int next = SaturatingAdd(loader.Level(), 1);
-    const auto isBoss = [&](int level) {
-        return loader.GetLevelString(level).find("Boss") != std::string::npos;
-    };
+    const auto isBoss = [&](int level) { return loader.IsBossLevel(loader.GetLevelString(level)); };
     const bool bossAhead = isBoss(next);
     const bool bossHere = !bossAhead && isBoss(loader.Level());
 
@@ -34,7 +31,7 @@ void ProgressBarWidget::LateStep() {
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
     if (!loader.LevelReady()) return;
     levelText->SetText(std::to_string(loader.Level()));
-    levelProgress->fillAmount = loader.currentLevelStructure->enemyLevelSetup->GetRatio();
+    levelProgress->fillAmount = loader.CurrentSetup().GetRatio();
 }
 
 }  // namespace coil

@@ -15,11 +15,11 @@ class Text;
 // The level's progress, between its number and the next one's.
 class ProgressBarWidget : public Component {
 public:
-    void LateStep() override;
-
     // A boss's face takes the place of the number of its level.
     void SetupNextLevelWidget();
     void SetupLevelEvents(std::span<const Ref<LevelEvent>> events);
+
+    void LateStep() override;
 
     Ref<Text> levelText;
     Ref<Image> levelProgress;

@@ -8,7 +8,6 @@ class SettingsPopup : public UiPopup {
 public:
     static inline Ref<UiPopup> instance;
 
-    void Wake() override { instance = this; }
     void Show() override;
 
     // Whether this device must ask before tracking.
@@ -17,6 +16,8 @@ public:
     void ToggleVibration();
     void AddPopupToQueue() { AddPopup(); }
     void PrivacySettingsClick();
+
+    void Wake() override { instance = this; }
 
     Ref<Object> vibrationOn;
     Ref<Object> vibrationOff;

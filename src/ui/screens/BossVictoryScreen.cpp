@@ -47,8 +47,9 @@ void BossVictoryScreen::ContinueReward() {
 }
 
 void BossVictoryScreen::TryToLevelUp() {
-    if (rewardDue)
+    if (rewardDue) {
         AdsManager::Require().ShowRewardedVideo("BossLevelUp", this, &BossVictoryScreen::LevelUpTwice);
+    }
 }
 
 void BossVictoryScreen::LevelUpTwice(const RewardPlacement&) {

@@ -13,7 +13,6 @@ class BossVictoryScreen : public UiWindow {
 public:
     static inline Ref<BossVictoryScreen> instance;
 
-    void Wake() override;
     void Show() override;
 
     void SetupChestReward();
@@ -27,6 +26,8 @@ public:
     void LevelUpTwice(const RewardPlacement& placement);
     void LevelUpTwiceDelayed();
     void LevelUp();
+
+    void Wake() override;
 
     Ref<Object> chestReward;
     Ref<Object> levelReward;

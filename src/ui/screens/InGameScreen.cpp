@@ -79,7 +79,7 @@ void InGameScreen::OpenMetaGame() {
 }
 
 void InGameScreen::CreateLevel() {
-    LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup->InstantiateLevel();
+    LevelLoaderAsync::Require().CurrentSetup().InstantiateLevel();
 }
 
 bool InGameScreen::IsOverUI() const {

@@ -19,8 +19,6 @@ public:
     // Whether play runs, which is what the clocks of boosters and eggs count.
     static bool IsCurrent();
 
-    void Wake() override { instance = this; }
-    void LateStep() override;
     void Show() override;
     void Hide() override;
 
@@ -34,6 +32,9 @@ public:
     void OpenMetaGame();
     void CreateLevel();
     bool IsOverUI() const;
+
+    void Wake() override { instance = this; }
+    void LateStep() override;
 
     Ref<Text> tutorialText;
     Ref<Tween> feedbackTween;

@@ -13,11 +13,12 @@ class MenuScreen : public UiWindow {
 public:
     static inline Ref<MenuScreen> instance;
 
-    void Wake() override;
-    void FrameStep() override;
     void Show() override;
 
     void StartGame();
+
+    void Wake() override;
+    void FrameStep() override;
 
     Ref<Text> levelLabel;
 

@@ -21,7 +21,7 @@ void MetaScreen::LeaveBoard() {
 
 void MetaScreen::Show() {
     UiWindow::Show();
-    eggQuantity->SetText(fmt::to_string(freeEggQuantity));
+    eggQuantity->SetText(std::to_string(freeEggQuantity));
 }
 
 void MetaScreen::Close() {

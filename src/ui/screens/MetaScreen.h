@@ -12,7 +12,6 @@ class MetaScreen : public UiWindow {
 public:
     static inline Ref<MetaScreen> instance;
 
-    void Wake() override;
     void Show() override;
 
     void Close();
@@ -20,6 +19,8 @@ public:
     void TryGetFreeEggs();
     void Callback(const RewardPlacement& obj);
     void NewEggUnlocked();
+
+    void Wake() override;
 
     // The eggs that one video gives, and the label that says so.
     int freeEggQuantity = 0;

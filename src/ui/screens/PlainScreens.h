@@ -9,12 +9,13 @@ class VictoryScreen : public UiWindow {
 public:
     static inline Ref<VictoryScreen> instance;
 
-    void Wake() override { instance = this; }
     void Show() override;
 
     void Continue();
     // This screen has no coins to offer.
     void TryGet80Coins() {}
+
+    void Wake() override { instance = this; }
 
 private:
     Task ContinueAfterPause();
@@ -25,9 +26,9 @@ class FailedScreen : public UiWindow {
 public:
     static inline Ref<FailedScreen> instance;
 
-    void Wake() override { instance = this; }
-
     void Restart();
+
+    void Wake() override { instance = this; }
 };
 
 class LoadingScreen : public UiWindow {

@@ -1,6 +1,5 @@
 #include "ui/tutorial/SnakeArrow.h"
 
-#include "economy/coins/CoinManager.h"
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 #include "levels/DeliverTrigger.h"
@@ -25,7 +24,7 @@ void SnakeArrow::Start() {
 }
 
 Task SnakeArrow::CheckAgain(Ref<Scene> scene) {
-    while (scene && !scene->IsLoaded()) co_await NextFrame{};
+    while (scene && !scene->IsLoaded()) co_await NextFrame();
     tutorial = Tutorial::Find().UnwrapOr(nullptr);
 }
 
@@ -54,7 +53,7 @@ bool SnakeArrow::ShowArrow(const Object& player, const Object& target) const {
 bool SnakeArrow::HasUpgradeToBuy() const {
     if (LevelLoaderAsync::Require().Level() >= kLevelsWithUpgradeHint) return false;
     return std::ranges::any_of(UpgradePopup::instance->currentOptions, [](const auto& option) {
-        return option->HasUpgrade() && CoinManager::Instance().HasEnoughCoins(option->GetPrice());
+        return option->HasUpgrade() && option->IsAffordable();
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "crowd/Eatable.h"
 #include "economy/coins/CoinManager.h"
-#include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 #include "levels/DeliverTrigger.h"
 #include "levels/MoneyMachine.h"
@@ -191,11 +190,7 @@ bool Tutorial::ShowArrow(const Object& player, const Object& target) const {
 }
 
 bool Tutorial::HasAnyUpgrade() const {
-    int levels = 0;
-    for (const auto& option : UpgradePopup::instance->currentOptions) {
-        levels = SaturatingAdd(levels, option->GetLevel());
-    }
-    return levels > 1;
+    return UpgradePopup::instance->TotalLevels() > 1;
 }
 
 }  // namespace coil

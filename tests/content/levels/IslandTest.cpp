@@ -3,9 +3,9 @@
 #include "crowd/Eatable.h"
 #include "foundation/Layers.h"
 #include "levels/LevelEvent.h"
-#include "levels/LevelTest.h"
 #include "levels/UpgradeTrigger.h"
 #include "platform/physics/Physics.h"
+#include "support/LevelTest.h"
 
 namespace coil {
 namespace {
@@ -19,7 +19,7 @@ protected:
     const LevelPlan& Plan() const { return content->levels->plans.at(TheLevel().scene); }
     float DepthOf(const Object& object) const {
         const Vec3 local = TheLevel().Owner().ToLocal(object.Position());
-        return Plan().coast.Depth({local.x, local.z});
+        return Plan().coast.Depth(OnMap(local));
     }
 
     // The grid lies askew of the round numbers that walls are put at.
@@ -59,8 +59,8 @@ TEST_F(IslandTest, EveryLevelIsWalledInAndAllOfItOpensUp) {
     for (int index = 0; index < count; ++index) {
         LaunchAtLevel(index);
         SCOPED_TRACE(TheLevel().scene);
-        const Cell wayOut = CellOf(Enemies().nextLevelPrefab->Position());
-        for (const Ref<LevelEvent>& event : TheLevel().levelEvents) {
+        const Cell wayOut = CellOf(TheSetup().nextLevelPrefab->Position());
+        for (const Ref<LevelEvent> event : TheLevel().levelEvents) {
             EXPECT_EQ(Explore().contains(wayOut), event->ObjectsToHide.empty());
             event->InstantActivate();
         }
@@ -89,7 +89,7 @@ TEST_F(IslandTest, NeitherTheFastestNorTheLargestSnakeNorItsPreyGetsOut) {
             Seconds(1.5f + LevelScale() / 4);
             ASSERT_GT(DepthOf(TheSnake().Owner()), -0.05f);
         }
-        for (const auto& creature : Enemies().Owner().AllInChildren<Eatable>()) {
+        for (const auto& creature : TheSetup().Owner().AllInChildren<Eatable>()) {
             EXPECT_GT(DepthOf(creature->Owner()), 0) << creature->Owner().Name();
         }
     }

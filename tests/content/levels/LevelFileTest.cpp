@@ -1,6 +1,6 @@
 #include <set>
 
-#include "levels/LevelTest.h"
+#include "support/LevelTest.h"
 
 namespace coil {
 namespace {

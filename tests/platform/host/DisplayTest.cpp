@@ -92,9 +92,9 @@ TEST_F(DisplayTest, ACrowdOfAnyColoursTakesOneCall) {
 TEST_F(DisplayTest, EveryPatternShowsOnAMeshAndOnATube) {
     LookDownFrom(5);
     const MaterialPtr material = MakeMaterial({.color = kBlack});
-    auto& ball =
+    MeshRenderer& ball =
         Object::Create("Ball").Add<MeshRenderer>(MeshBuilder().Sphere(kFarAway, 2).Build(), material);
-    auto& tube = Object::Create("Tube").Add<TubeRenderer>();
+    TubeRenderer& tube = Object::Create("Tube").Add<TubeRenderer>();
     tube.material = material;
     tube.points = {kFarAway - kRight, kFarAway + kRight};
     tube.radii = {1};

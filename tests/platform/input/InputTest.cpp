@@ -1,13 +1,13 @@
 #include "platform/input/Joystick.h"
-#include "platform/ui/CanvasFixture.h"
+#include "platform/ui/CanvasTest.h"
 
 namespace coil {
 namespace {
 
-class InputTest : public CanvasFixture {
+class InputTest : public CanvasTest {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
+        CanvasTest::SetUp();
         rig = canvas->AddChild("Rig").Add<Joystick>();
         rig->reach = 50;
         rig->base = Node(rig->Owner(), {}, {100, 100});
@@ -24,8 +24,9 @@ protected:
 
 TEST_F(InputTest, QuickTapsAreSpreadOverFrames) {
     CountingButton(*canvas);
-    for (const Phase phase : {Phase::Down, Phase::Up, Phase::Down, Phase::Up})
+    for (const Phase phase : {Phase::Down, Phase::Up, Phase::Down, Phase::Up}) {
         Input::Send(PointerEvent{phase, kMiddle});
+    }
     for (int frame = 0; frame < 4; ++frame) {
         Frames(1);
         EXPECT_EQ(Input::PointerPressed(), frame % 2 == 0);

@@ -24,12 +24,12 @@ protected:
         return object;
     }
     static BoxCollider& Box(Vec3 position, Vec3 size) {
-        auto& box = At(position).Add<BoxCollider>();
+        BoxCollider& box = At(position).Add<BoxCollider>();
         box.size = size;
         return box;
     }
     static MeshCollider& Solid(Vec3 position, MeshPtr mesh) {
-        auto& solid = At(position).Add<MeshCollider>();
+        MeshCollider& solid = At(position).Add<MeshCollider>();
         solid.SetMesh(std::move(mesh));
         return solid;
     }

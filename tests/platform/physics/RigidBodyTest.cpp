@@ -8,10 +8,10 @@ protected:
     // Its object is at its feet.
     static RigidBody& Walker(Vec3 position) {
         Object& object = At(position);
-        auto& capsule = object.Add<CapsuleCollider>();
+        CapsuleCollider& capsule = object.Add<CapsuleCollider>();
         capsule.radius = 0.3f;
         capsule.center = kUp;
-        auto& body = object.Add<RigidBody>();
+        RigidBody& body = object.Add<RigidBody>();
         body.upright = true;
         return body;
     }
@@ -77,16 +77,18 @@ TEST_P(GroundTest, NeitherACrowdNorSpeedGetsThroughWallOrGround) {
     Ground(kFar);
     Wall(kFar + kForward * 5.0f);
     std::vector<RigidBody*> crowd;
-    for (float i = 0; i < 200; ++i)
+    for (float i = 0; i < 200; ++i) {
         crowd.push_back(&Walker(kFar + Vec3(std::fmod(i, 10.0f) * 0.7f, 0, -i * 0.07f)));
+    }
     RigidBody& bullet = Walker(kFar + Vec3(-10, 9, -9));
     bullet.SetVelocity({0, -300, 0});
     Frames(10);
     bullet.SetVelocity({0, 0, 300});
 
     for (int step = 0; step < 150; ++step) {
-        for (RigidBody* body : crowd)
+        for (RigidBody* body : crowd) {
             Walk(*body, Unit(kFar + Vec3(3, body->Position().y, 8) - body->Position()) * 12.0f);
+        }
         Frames(1);
     }
     crowd.push_back(&bullet);
@@ -109,7 +111,7 @@ TEST_P(GroundTest, AWalkerHoldsOnASlopeAndAboveGroundInsideARock) {
 
 TEST_P(GroundTest, AKickedPieceTumblesAndComesToRest) {
     Ground({});
-    auto& piece = Box({0, 2, 0}, {0.6f, 0.4f, 0.6f}).Owner().Add<RigidBody>();
+    RigidBody& piece = Box({0, 2, 0}, {0.6f, 0.4f, 0.6f}).Owner().Add<RigidBody>();
     piece.SetKinematic(true);
     Seconds(1);
     EXPECT_EQ(piece.Position(), Vec3(0, 2, 0));
@@ -128,11 +130,11 @@ TEST_P(GroundTest, ARagdollOfNestedLimbsFallsInOnePiece) {
     std::vector<RigidBody*> limbs;
     for (int i = 0; i < 4; ++i) {
         Object& object = i == 0 ? At({0, 5, 0}) : limbs.back()->Owner().AddChild("Limb", {0, -0.6f, 0});
-        auto& capsule = object.Add<CapsuleCollider>();
+        CapsuleCollider& capsule = object.Add<CapsuleCollider>();
         capsule.radius = 0.12f;
         capsule.height = 0.7f;
         if (i > 0) {
-            auto& joint = object.Add<Joint>();
+            Joint& joint = object.Add<Joint>();
             joint.connected = limbs.back();
             joint.anchor = {0, 0.3f, 0};
         }
@@ -157,7 +159,7 @@ TEST_F(RigidBodyTest, ASleeperIsShovedAsideAndBumpsAreToldOnce) {
     Box({0, -0.5f, 0}, {40, 1, 40});
     Box({0, 0, 6}, {40, 9, 1});
     RigidBody &runner = Walker({}), &sleeper = Walker({0.2f, 0, 2});
-    auto& bumps = runner.Owner().Add<Bumps>();
+    Bumps& bumps = runner.Owner().Add<Bumps>();
     Seconds(2);
     for (int step = 0; step < 150; ++step) {
         Walk(runner, kForward * 4.0f);

@@ -34,7 +34,7 @@ protected:
     static SphereCollider& Ball(Vec3 position, std::string name, Layer layer = kOthers) {
         Object& object = At(position, std::move(name));
         object.SetLayer(layer);
-        auto& ball = object.Add<SphereCollider>();
+        SphereCollider& ball = object.Add<SphereCollider>();
         ball.isTrigger = true;
         return ball;
     }
@@ -51,7 +51,7 @@ protected:
 TEST_F(TriggerTest, BothSidesHearAContactBeginLastAndEnd) {
     listener->notesLasting = true;
     SphereCollider& zone = Ball({0.9f, 0, 0}, "Zone");
-    auto& zoneListener = zone.Owner().Add<Listener>();
+    Listener& zoneListener = zone.Owner().Add<Listener>();
     zoneListener.SetEnabled(false);
     Ball({}, "Stranger", Layer{5});
     Ball({0.8f, 0.8f, 0}, "Near");
@@ -111,8 +111,9 @@ TEST_F(TriggerTest, AFastHeadNeverSlipsThroughAMovingBody) {
     frameSeconds = 1.0f / 30;
     head->swept = true;
     Object& body = At(kFar);
-    for (int i = 0; i < 250; ++i)
+    for (int i = 0; i < 250; ++i) {
         Ball(kFar + Vec3(0.8f * static_cast<float>(i) - 150, 0, 0), "Segment").Owner().SetParent(body);
+    }
 
     for (float start = -2 * kStride; start < -kStride; start += 0.05f) {
         head->Owner().SetPosition(kFar - kForward * 50.0f);
@@ -130,13 +131,14 @@ TEST_F(TriggerTest, AFastHeadNeverSlipsThroughAMovingBody) {
 
 TEST_F(TriggerTest, AnOutlineHoldsWhatItWindsRoundOrGrazes) {
     head->SetEnabled(false);
-    auto& loop = head->Owner().Add<MeshCollider>();
+    MeshCollider& loop = head->Owner().Add<MeshCollider>();
     loop.isTrigger = true;
     loop.reachBelow = 6;
     // A five-pointed star in one stroke winds twice round its middle.
     const MeshPtr star = std::make_shared<Mesh>();
-    for (const int i : {0, 2, 4, 1, 3})
+    for (const int i : {0, 2, 4, 1, 3}) {
         star->vertices.push_back({{Circle(10, 5)[i].x, 5, Circle(10, 5)[i].y}});
+    }
     loop.SetMesh(star);
 
     const auto stand = [](Vec3 position, const char* name) -> Object& {
@@ -157,7 +159,7 @@ TEST_F(TriggerTest, AnOutlineHoldsWhatItWindsRoundOrGrazes) {
 }
 
 TEST_F(TriggerTest, AFlatSensorHearsOfEachArrivalInTheSameFrame) {
-    auto& pointer = head->Owner().Add<Collider2D>();
+    Collider2D& pointer = head->Owner().Add<Collider2D>();
     pointer.outline = {{-1, 9}, {1, 9}, {0, 8}};
     pointer.sensing = true;
     Object& wheel = At({});

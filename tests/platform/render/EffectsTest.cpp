@@ -48,7 +48,7 @@ TEST_F(EffectsTest, AStreamOutlivesItsStopButNotItsObject) {
 
 TEST_F(EffectsTest, AFigureHoldsItsPoseAndGoesOnFromThere) {
     const auto figure = std::make_shared<Figure>(Figure{.clips = {{"Idle"}, {"Run"}}});
-    auto& renderer = Object::Create("Runner").Add<FigureRenderer>(figure, nullptr);
+    FigureRenderer& renderer = Object::Create("Runner").Add<FigureRenderer>(figure, nullptr);
     Seconds(0.3f);
     renderer.CrossFade("Run", 1);
     Seconds(0.5f);

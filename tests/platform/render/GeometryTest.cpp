@@ -44,8 +44,9 @@ TEST(MeshBuilder, PrimitivesAreClosedAndFaceOutward) {
         {"mirrored copy", fine().Place(at, TurnAboutY(30), {-2, 1, 1}).Append(*fine().Sphere(at, 1).Build()),
          2 * kBall},
     };
-    for (auto [name, builder, volume] : cases)
+    for (auto [name, builder, volume] : cases) {
         EXPECT_NEAR(VolumeOf(*builder.Build()) / volume, 1, 0.05f) << name;
+    }
 }
 
 TEST(Simplify, DropsMostTrianglesButKeepsTheVolumeEvenOfThinLimbs) {

@@ -28,7 +28,8 @@ struct Waiter : Component {
     bool countsFromNextStep = false;
 };
 
-struct TaskTest : EngineTest {
+class TaskTest : public EngineTest {
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         waiter = Object::Create("Waiter").Add<Waiter>();

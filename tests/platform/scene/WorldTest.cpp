@@ -32,7 +32,8 @@ struct Script : Component {
     std::function<void()> onFrame = [] {};
 };
 
-struct WorldTest : EngineTest {
+class WorldTest : public EngineTest {
+protected:
     Story TakeStory() { return std::exchange(story, {}); }
 
     Story story;

@@ -25,7 +25,8 @@ struct FullDisk {
     rlimit roomy{};
 };
 
-struct PrefsTest : EngineTest {
+class PrefsTest : public EngineTest {
+protected:
     EngineSetup MakeSetup() override { return {.store = std::make_shared<SaveFile>(data.Path())}; }
     void Restart() {
         engine.reset();

@@ -1,7 +1,7 @@
 #include "platform/core/Assets.h"
 #include "platform/host/Display.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasFixture.h"
+#include "platform/ui/CanvasTest.h"
 
 namespace coil {
 namespace {
@@ -10,10 +10,10 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
 // Draws on a black sky.
-class CanvasPainterTest : public CanvasFixture {
+class CanvasPainterTest : public CanvasTest {
 protected:
     void SetUp() override {
-        CanvasFixture::SetUp();
+        CanvasTest::SetUp();
         camera = Object::Create("Camera").Add<Camera>();
         camera->skyTop = camera->skyBottom = kBlack;
     }

@@ -1,9 +1,7 @@
-#include "platform/ui/CanvasFixture.h"
+#include "platform/ui/CanvasTest.h"
 
 namespace coil {
 namespace {
-
-using CanvasTest = CanvasFixture;
 
 TEST_F(CanvasTest, AnchorsFollowTheScreenAndItsSafeArea) {
     Object& safeArea = Node(*canvas, {}, {});

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "platform/scene/Template.h"
-#include "platform/ui/CanvasFixture.h"
+#include "platform/ui/CanvasTest.h"
 #include "platform/ui/FloatingNumber.h"
 
 namespace coil {

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "foundation/Layers.h"
-#include "foundation/Tags.h"
 #include "levels/LevelStructure.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "playtest/player/Plane.h"
+#include "snake/Walls.h"
 
 namespace coil::playtest {
 namespace {
@@ -26,10 +25,6 @@ constexpr std::array<glm::ivec2, 4> kSides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 constexpr std::array<glm::ivec2, 8> kNeighbours{
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
 
-bool IsShut(const std::optional<RayHit>& hit) {
-    return hit && hit->collider->HasTag(tags::kNotWalkable);
-}
-
 }  // namespace
 
 bool Chart::IsInside(Cell cell) {
@@ -46,7 +41,7 @@ Vec2 Chart::MiddleOf(Cell cell) const {
 }
 
 bool Chart::IsWallBetween(Vec2 from, Vec2 to) const {
-    const Ray ray{InWorld(from, headHeight), InWorld(to - from, 0)};
+    const Ray ray{OnGround(from, headHeight), OnGround(to - from)};
     return IsShut(Physics::Raycast(ray, Distance(from, to), layers::kEnvironment));
 }
 
@@ -54,7 +49,7 @@ bool Chart::IsWallBetween(Vec2 from, Vec2 to) const {
 bool Chart::IsWalkable(Cell cell) const {
     const float height = kProbeHeight * cellSize;
     const auto ground =
-        Physics::Raycast({InWorld(MiddleOf(cell), height), kDown}, 2 * height, layers::kEnvironment);
+        Physics::Raycast({OnGround(MiddleOf(cell), height), kDown}, 2 * height, layers::kEnvironment);
     return ground && !IsShut(ground) && std::ranges::none_of(kSides, [&](Cell side) {
                return IsWallBetween(MiddleOf(cell), MiddleOf(cell + side));
            });
@@ -155,8 +150,9 @@ Vec2 Chart::WithRoom(Vec2 point, float room) const {
     const std::optional<Cell> start = NearestOpenCell(point);
     if (!start || Room(point) >= room) return point;
     Cell cell = *start;
-    while (Room(MiddleOf(cell)) < room && Downhill(cell, toWall, -1) != cell)
+    while (Room(MiddleOf(cell)) < room && Downhill(cell, toWall, -1) != cell) {
         cell = Downhill(cell, toWall, -1);
+    }
     return MiddleOf(cell);
 }
 

@@ -28,7 +28,7 @@ std::optional<Vec2> FreeSpot() {
         const Vec2 spot = Screen::Size() * Vec2(0.5f, height);
         if (!Canvas::IsBlockedAt(spot)) return spot;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,8 +106,9 @@ void Hand::Step() {
 
 void Hand::Withdraw() {
     Input::Send(PointerEvent{Phase::Up, Input::PointerPosition()});
-    for (const Finger& finger : Input::Fingers())
+    for (const Finger& finger : Input::Fingers()) {
         Input::Send(PointerEvent{Phase::Up, finger.position, finger.id});
+    }
     for (int key = 0; key <= static_cast<int>(Key::Other); ++key) Input::Send(KeyEvent{Key{key}, false});
     *this = {};
 }

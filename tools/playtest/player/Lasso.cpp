@@ -1,6 +1,5 @@
 #include "playtest/player/Lasso.h"
 
-#include "economy/rewards/RewardManager.h"
 #include "platform/core/Time.h"
 #include "playtest/player/Helm.h"
 #include "playtest/player/Plane.h"
@@ -42,14 +41,13 @@ Vec2 NearestSegmentToAimAt(Vec2 head) {
 
 float Lasso::Radius() {
     const Snake& snake = Snake::Require();
-    const float spacing = snake.length * RewardManager::Require().lengthReward.Get();
-    return kBodyInLoop * spacing * static_cast<float>(snake.snakeBodies.size()) / (2 * kPi);
+    return kBodyInLoop * snake.Spacing() * static_cast<float>(snake.snakeBodies.size()) / (2 * kPi);
 }
 
 bool Lasso::Step(Helm& helm) {
     const std::optional<Vec2> middle = MiddleOf(group);
     if (!middle) return false;
-    centre = helm.Map().WithRoom(*middle, kRoomForLoop * Radius());
+    center = helm.Map().WithRoom(*middle, kRoomForLoop * Radius());
     travelled += helm.Speed() * Time::Delta() / Radius();
     if (stage == Stage::BackOff) BackOff(helm);
     if (stage == Stage::Approach) Approach(helm);
@@ -65,15 +63,15 @@ void Lasso::Enter(Stage next) {
 }
 
 void Lasso::BackOff(Helm& helm) {
-    const Vec2 spoke = helm.Head() - centre;
+    const Vec2 spoke = helm.Head() - center;
     if (Length(spoke) > kRunUp * Radius() || travelled > kLongestBackOff) return Enter(Stage::Approach);
     helm.Steer(spoke + helm.Heading() * Radius());
 }
 
 void Lasso::Approach(Helm& helm) {
     if (travelled > kLongestApproach) return Enter(Stage::Done);
-    if (!helm.Map().IsClear(helm.Head(), centre)) return helm.HeadFor(centre);
-    const Vec2 spoke = helm.Head() - centre;
+    if (!helm.Map().IsClear(helm.Head(), center)) return helm.HeadFor(center);
+    const Vec2 spoke = helm.Head() - center;
     if (sense == 0) sense = AngleBetween(spoke, helm.Heading()) > 0 ? 1 : -1;
     if (Length(spoke) < kOnCircle * Radius()) {
         lastSpoke = spoke;
@@ -85,7 +83,7 @@ void Lasso::Approach(Helm& helm) {
 }
 
 void Lasso::Circle(Helm& helm) {
-    const Vec2 spoke = helm.Head() - centre;
+    const Vec2 spoke = helm.Head() - center;
     swept += sense * AngleBetween(std::exchange(lastSpoke, spoke), spoke);
     if (swept > kSweep || travelled > kLongestCircle) return Enter(Stage::Close);
     const float inward = std::atan(kGrip * (Length(spoke) / Radius() - 1));

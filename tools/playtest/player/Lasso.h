@@ -29,7 +29,7 @@ private:
     void FollowThrough(Helm& helm);
 
     Group group;
-    Vec2 centre{};
+    Vec2 center{};
     Stage stage = Stage::BackOff;
     // The way that the head has come in this stage, in loop radii.
     float travelled = 0;

@@ -34,11 +34,13 @@ bool IsVideoPlaying() {
 // with.
 std::optional<size_t> SkinToBuy() {
     const CustomizationsData& shop = *CustomizationScreen::instance->_customizationsData;
-    if (shop.CustomizationsPersistanceData.OwnedSkins.size() > 1) return {};
+    if (shop.CustomizationsPersistanceData.OwnedSkins.size() > 1) return std::nullopt;
     const auto skin = std::ranges::find_if(shop.Skins, [&](const auto& skin) {
         return skin->_type == CustomizationsData::Type::Cash && !shop.HasSkin(skin->ID);
     });
-    if (skin == shop.Skins.end() || !CoinManager::Instance().HasEnoughCoins((*skin)->NumberNeeded)) return {};
+    if (skin == shop.Skins.end() || !CoinManager::Instance().HasEnoughCoins((*skin)->NumberNeeded)) {
+        return std::nullopt;
+    }
     return skin - shop.Skins.begin();
 }
 

@@ -8,16 +8,10 @@
 // that map is also the way to push the stick. Angles are in radians, and anticlockwise.
 namespace coil::playtest {
 
-inline Vec2 OnMap(Vec3 point) {
-    return {point.x, point.z};
-}
+using coil::OnMap;
 
 inline Vec2 OnMap(const Component& thing) {
     return OnMap(thing.Owner().Position());
-}
-
-inline Vec3 InWorld(Vec2 point, float height) {
-    return {point.x, height, point.y};
 }
 
 inline Vec2 Turned(Vec2 v, float angle) {
@@ -26,7 +20,7 @@ inline Vec2 Turned(Vec2 v, float angle) {
 
 // From -pi to pi.
 inline float AngleBetween(Vec2 from, Vec2 to) {
-    return std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to));
+    return std::atan2(Cross(from, to), glm::dot(from, to));
 }
 
 }  // namespace coil::playtest

@@ -72,15 +72,15 @@ Group PreyFinder::BestGroup(LevelStructure& level, const Helm& helm, float loopR
     const std::vector<Prey> seen = Sight(level, helm, loopRadius);
     Group best;
     float bestRate = 0;
-    for (const Prey& centre : seen) {
+    for (const Prey& center : seen) {
         Group group;
         float appeal = 0;
         for (const Prey& other : seen) {
-            if (Distance(centre.position, other.position) > kGroupRadius * loopRadius) continue;
+            if (Distance(center.position, other.position) > kGroupRadius * loopRadius) continue;
             group.push_back(other.object);
             appeal += other.appeal;
         }
-        const float rate = appeal / PathTo(centre.position, helm, loopRadius);
+        const float rate = appeal / PathTo(center.position, helm, loopRadius);
         if (rate <= bestRate) continue;
         bestRate = rate;
         best = std::move(group);

@@ -1,6 +1,5 @@
 #include "playtest/player/Shopping.h"
 
-#include "economy/coins/CoinManager.h"
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 
@@ -13,7 +12,7 @@ std::optional<size_t> NextPurchase() {
     std::optional<size_t> cheapest;
     for (const size_t row : kRowsByWorth) {
         const int price = options.at(row)->GetPrice();
-        if (!options[row]->HasUpgrade() || !CoinManager::Instance().HasEnoughCoins(price)) continue;
+        if (!options[row]->HasUpgrade() || !options[row]->IsAffordable()) continue;
         if (!cheapest || price < options[*cheapest]->GetPrice()) cheapest = row;
     }
     return cheapest;

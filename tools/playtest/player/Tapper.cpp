@@ -4,7 +4,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Layout.h"
 #include "playtest/player/Hand.h"
 
 namespace coil::playtest {
@@ -13,15 +12,10 @@ namespace {
 // In canvas units, from one look to the next.
 constexpr float kStandingStill = 4;
 
-// Most buttons are on hidden screens, which is far quicker to tell than what covers one.
-bool CanPress(const Button& button) {
-    return button.IsRunning() && Box::Of(button.Owner()).takesPresses && Canvas::CanPress(button);
-}
-
 }  // namespace
 
 bool Tapper::Tap(Button& button) {
-    if (!CanPress(button)) return false;
+    if (!Canvas::CanPress(button)) return false;
     target = button.Owner().Name();
     const Vec2 before = std::exchange(targetPoint, Canvas::ScreenPointOf(button.Owner()));
     if (Distance(before, targetPoint) < kStandingStill * Canvas::PixelsPerUnit()) {
@@ -56,7 +50,8 @@ Ref<Button> Tapper::Find(std::string_view name) {
     }
     const auto [first, last] = buttons.equal_range(name);
     if (first == last) throw Error("The game has no button called {}", name);
-    const auto found = std::find_if(first, last, [](const auto& entry) { return CanPress(*entry.second); });
+    const auto found =
+        std::find_if(first, last, [](const auto& entry) { return Canvas::CanPress(*entry.second); });
     return found != last ? found->second : nullptr;
 }
 

@@ -1,8 +1,7 @@
 #include "playtest/run/Playtest.h"
 
-#include <charconv>
-
 #include "levels/LevelLoaderAsync.h"
+#include "platform/core/ParseNumber.h"
 
 namespace coil::playtest {
 namespace {
@@ -14,10 +13,8 @@ constexpr DateTime kLastLaunch{9000};
 // A save that has been played goes on from the time that it last saw, as if the player had stepped out.
 std::int64_t LaunchTime(PrefStore& store) {
     PrefStore::Table table = store.Load();
-    std::int64_t lastSeen = 0;
-    if (const auto* text = std::get_if<std::string>(&table["OfflineEarnings"])) {
-        std::from_chars(text->data(), text->data() + text->size(), lastSeen);
-    }
+    const auto* text = std::get_if<std::string>(&table["OfflineEarnings"]);
+    const std::int64_t lastSeen = text ? ParseNumber<std::int64_t>(*text).value_or(0) : 0;
     return std::clamp(lastSeen, *kFirstLaunch.ToSeconds(), *kLastLaunch.ToSeconds());
 }
 

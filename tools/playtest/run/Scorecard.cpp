@@ -1,27 +1,15 @@
 #include "playtest/run/Scorecard.h"
 
 #include "economy/coins/CoinManager.h"
-#include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
-#include "levels/LevelStructure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "snake/Snake.h"
 #include "snake/SnakeSize.h"
 
 namespace coil::playtest {
-namespace {
-
-int UpgradeLevels() {
-    int sum = 0;
-    for (const auto& option : UpgradePopup::instance->currentOptions)
-        sum = SaturatingAdd(sum, option->GetLevel());
-    return sum;
-}
-
-}  // namespace
 
 std::string LevelReport::ToJson() const {
     return fmt::format(
@@ -31,20 +19,19 @@ std::string LevelReport::ToJson() const {
 
 std::optional<LevelReport> Scorecard::Step() {
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
-    if (!loader.LevelReady()) return {};
+    if (!loader.LevelReady()) return std::nullopt;
     if (!report) report = {.level = loader.Level(), .scene = loader.GetLevelString(loader.Level())};
     Count();
-    if (loader.Level() == report->level) return {};
+    if (loader.Level() == report->level) return std::nullopt;
     return Finish();
 }
 
 void Scorecard::Count() {
     const int bonesBefore = std::exchange(bones, Snake::Require().snakeBelly->BoneCount());
     if (bonesBefore > 0 && bones == 0) ++report->trips;
-    const int upgradesBefore = std::exchange(upgrades, UpgradeLevels());
+    const int upgradesBefore = std::exchange(upgrades, UpgradePopup::instance->TotalLevels());
     if (UpgradePopup::instance->isOpen) report->purchases += upgrades - upgradesBefore;
-    const int eatenBefore =
-        std::exchange(eaten, LevelLoaderAsync::Require().currentLevelStructure->enemyLevelSetup->ate);
+    const int eatenBefore = std::exchange(eaten, LevelLoaderAsync::Require().CurrentSetup().ate);
     if (eaten != eatenBefore) ++progress;
 }
 

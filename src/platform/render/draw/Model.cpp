@@ -51,7 +51,7 @@ void Model::Upload(const std::vector<V>& vertices, const std::vector<std::uint32
 void Model::Load(const Mesh& mesh) {
     kind = Kind::Mesh;
     Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
-    Measure(mesh.vertices);
+    Measure(mesh);
 }
 
 void Model::Load(const Figure& figure) {
@@ -87,7 +87,7 @@ void Model::LoadLimbs(const Figure& figure, float tolerance) {
     }
     Upload(vertices, whole.indices, GL_STATIC_DRAW);
     gl::FloatAttribute(kJoint, 4, sizeof(LimbVertex), offsetof(LimbVertex, pivot));
-    Measure(whole.vertices);
+    Measure(whole);
     radius *= kFigureReach;
     motions = MotionsOf(figure);
 }
@@ -100,14 +100,10 @@ void Model::Load(const TubeShape& tube) {
     gl::FloatAttribute(kSkin, 2, sizeof(SkinVertex), offsetof(SkinVertex, skin));
 }
 
-void Model::Measure(std::span<const Vertex> vertices) {
-    Vec3 low = vertices.empty() ? Vec3{} : vertices.front().position, high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    center = (low + high) / 2.0f;
-    extent = (high - low) / 2.0f;
+void Model::Measure(const Mesh& mesh) {
+    const Bounds bounds = mesh.vertices.empty() ? Bounds::Around({}, {}) : mesh.GetBounds();
+    center = bounds.Center();
+    extent = bounds.Size() / 2.0f;
     radius = Length(extent);
 }
 

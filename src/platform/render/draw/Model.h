@@ -37,7 +37,7 @@ private:
     template <class V>
     void Upload(const std::vector<V>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage);
     void LoadLimbs(const Figure& figure, float tolerance);
-    void Measure(std::span<const Vertex> vertices);
+    void Measure(const Mesh& mesh);
 
     static inline std::uint32_t nextSerial = 0;
 

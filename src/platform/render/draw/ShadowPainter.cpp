@@ -27,7 +27,8 @@ void ShadowPainter::AddTube(const View& view, const TubeShape& tube) {
     const auto edge = [&view](const TubeShape::Ring& ring, float side) {
         // Over a dome, the ribbon keeps its width and the shader rounds it off.
         const float radius = ring.radius;
-        const Vec3 middle = Vec3(ring.center.x, -view.origin.y, ring.center.z) + AwayFromSun(view) * (radius * kTubeShift);
+        const Vec3 middle =
+            Vec3(ring.center.x, -view.origin.y, ring.center.z) + AwayFromSun(view) * (radius * kTubeShift);
         const Vec3 across = Unit(glm::cross(kUp, ring.tangent)) * (radius * kSpread * side);
         return Billboards::Corner{(middle + across) * kNearer, {side, ring.dome}, 0, kShadow};
     };
@@ -47,14 +48,15 @@ void ShadowPainter::Draw(const View& view) {
 void ShadowPainter::AddBlob(const View& view, const BlobShadow& blob) {
     const Vec3 position = blob.Owner().DrawMatrix()[3];
     const float radius = blob.radius * std::abs(blob.Owner().Scale().x);
-    const float height = position.y - blob.groundHeight;
+    const float height = position.y;
     if (radius <= 0 || height < -radius) return;
 
     const float closeness = 1 / (1 + std::max(height, 0.0f) / (radius * kHalfHeight));
-    const Vec3 center = Vec3(position.x, blob.groundHeight, position.z) - view.origin + AwayFromSun(view) * (radius * kBlobShift);
+    const Vec3 center = OnGround(OnMap(position)) - view.origin + AwayFromSun(view) * (radius * kBlobShift);
     const float size = radius * kSpread * Lerp(kSmallest, 1.0f, closeness);
     if (!view.Reaches(center, size)) return;
-    billboards.Add(center * kNearer, kRight * size, kForward * size, kShadow.WithAlpha(kShadow.a * Lerp(kFaintest, 1.0f, closeness)));
+    billboards.Add(center * kNearer, kRight * size, kForward * size,
+                   kShadow.WithAlpha(kShadow.a * Lerp(kFaintest, 1.0f, closeness)));
 }
 
 }  // namespace coil

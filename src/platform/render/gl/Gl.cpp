@@ -60,25 +60,18 @@ void ColorAttribute(GLuint location, size_t stride, size_t offset, Per per) {
     Attribute(location, 4, GL_UNSIGNED_BYTE, stride, offset, per);
 }
 
-Texture::Texture(int width, int height, Format format, const void* pixels)
-    : layout(format == Format::Red ? GL_RED : GL_RGBA) {
+Texture::Texture(int width, int height) {
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, format == Format::Red ? GL_R8 : GL_RGBA8, width, height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (pixels) Write(0, 0, width, height, pixels);
-}
-
-void Texture::Bind(int unit) const {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, name);
 }
 
 void Texture::Write(int x, int y, int width, int height, const void* pixels) {
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::CopyFrom(const Texture& source, int width, int height) {

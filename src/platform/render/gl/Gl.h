@@ -69,12 +69,10 @@ void ColorAttribute(GLuint location, size_t stride, size_t offset, Per per = Per
 // Smoothly filtered and clamped at its edges.
 class Texture {
 public:
-    enum class Format { Red, Rgba };
+    // Four bytes a pixel. Its contents are undefined until written.
+    Texture(int width, int height);
 
-    // Without pixels, its contents are undefined until written.
-    Texture(int width, int height, Format format, const void* pixels = nullptr);
-
-    void Bind(int unit = 0) const;
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, name); }
     // Rows are tightly packed.
     void Write(int x, int y, int width, int height, const void* pixels);
     // Copies the first rows and columns of another texture to the same place in this one.
@@ -82,7 +80,6 @@ public:
 
 private:
     Name<glGenTextures, glDeleteTextures> name;
-    GLenum layout;
 };
 
 // Shaders from the assets' "shaders" folder. They are written without a version line, floats are highp

@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::uintmax_t kLargestFile = 256 * 1024;
 
-std::string TimeStamp() {
-    const DateTime now = DateTime::FromSeconds(Calendar::SystemClock());
-    return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
-}
-
 }  // namespace
 
 Journal FileJournal(std::filesystem::path folder) {
@@ -28,7 +22,8 @@ Journal FileJournal(std::filesystem::path folder) {
         if (file_size(file, failure) > kLargestFile && !failure) {
             rename(file, folder / fmt::format("{}.old.log", service), failure);
         }
-        std::ofstream(file, std::ios::app) << TimeStamp() << ' ' << line << '\n';
+        const DateTime now = DateTime::FromSeconds(Calendar::SystemClock());
+        std::ofstream(file, std::ios::app) << now.ToText() << ' ' << line << '\n';
     };
 }
 

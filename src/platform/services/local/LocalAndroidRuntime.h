@@ -18,7 +18,6 @@ public:
 
     // Delivered in the next frame.
     void Send(Message message) { messages.push_back(std::move(message)); }
-    int AttachedThreads() const { return attachedThreads; }
 
 private:
     std::shared_ptr<AndroidContext> context = std::make_shared<AndroidContext>();

@@ -31,9 +31,9 @@ int IconSizeFor(float pixels) {
     return *std::lower_bound(kIconSizes.begin(), kIconSizes.end() - 1, wanted);
 }
 
-ColorBitmap InAllChannels(const GreyBitmap& grey) {
-    ColorBitmap bitmap(grey.size);
-    std::ranges::transform(grey.pixels, bitmap.pixels.begin(),
+ColorBitmap InAllChannels(const GrayBitmap& gray) {
+    ColorBitmap bitmap(gray.size);
+    std::ranges::transform(gray.pixels, bitmap.pixels.begin(),
                            [](std::uint8_t value) { return glm::u8vec4(value); });
     return bitmap;
 }
@@ -48,7 +48,7 @@ ColorBitmap WithBorder(const ColorBitmap& picture) {
 
 }  // namespace
 
-Atlas::Atlas() : side(kFirstSide), texture(side, side, gl::Texture::Format::Rgba) {}
+Atlas::Atlas() : side(kFirstSide), texture(side, side) {}
 
 Area Atlas::PlaceOf(const Sprite& sprite, float pixels) {
     const IconSet::Icon& icon = icons.Find(sprite);
@@ -68,7 +68,7 @@ bool Atlas::Grow() {
     GLint deviceLimit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
     if (side >= std::min(kLargestSide, deviceLimit)) return false;
-    gl::Texture larger(2 * side, 2 * side, gl::Texture::Format::Rgba);
+    gl::Texture larger(2 * side, 2 * side);
     larger.CopyFrom(texture, side, side);
     texture = std::move(larger);
     side *= 2;

@@ -20,7 +20,7 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-using GreyBitmap = Bitmap<std::uint8_t>;
+using GrayBitmap = Bitmap<std::uint8_t>;
 // Red, green, blue and alpha, with the colour multiplied by the alpha.
 using ColorBitmap = Bitmap<glm::u8vec4>;
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 kNoEdge{10'000, 10'000};
 constexpr int kSolid = 255;
 
-bool IsOnEdge(const GreyBitmap& coverage, int x, int y) {
+bool IsOnEdge(const GrayBitmap& coverage, int x, int y) {
     const int own = coverage.At(x, y);
     if (own < kSolid) return own > 0;
     return !coverage.At(x - 1, y) || !coverage.At(x + 1, y) || !coverage.At(x, y - 1) ||
@@ -16,11 +16,11 @@ bool IsOnEdge(const GreyBitmap& coverage, int x, int y) {
 }
 
 // The coverage of a pixel tells how far the edge is from its middle, and its neighbours tell which way.
-Vec2 WayToEdge(const GreyBitmap& coverage, int x, int y) {
+Vec2 WayToEdge(const GrayBitmap& coverage, int x, int y) {
     const auto at = [&](int dx, int dy) { return static_cast<float>(coverage.At(x + dx, y + dy)); };
     const Vec2 inward{at(1, -1) + 2 * at(1, 0) + at(1, 1) - at(-1, -1) - 2 * at(-1, 0) - at(-1, 1),
                       at(-1, 1) + 2 * at(0, 1) + at(1, 1) - at(-1, -1) - 2 * at(0, -1) - at(1, -1)};
-    return Vec2(Unit(Vec3(inward, 0))) * (0.5f - at(0, 0) / kSolid);
+    return Unit(inward) * (0.5f - at(0, 0) / kSolid);
 }
 
 // Each pixel takes the nearest edge point that the neighbours visited before it know of.
@@ -41,7 +41,7 @@ void Sweep(Bitmap<Vec2>& ways, int step) {
 
 }  // namespace
 
-Bitmap<float> DistanceField(const GreyBitmap& coverage) {
+Bitmap<float> DistanceField(const GrayBitmap& coverage) {
     Bitmap<Vec2> ways(coverage.size, kNoEdge);
     for (int y = 1; y < coverage.size.y - 1; ++y) {
         for (int x = 1; x < coverage.size.x - 1; ++x) {

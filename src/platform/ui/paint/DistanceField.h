@@ -6,6 +6,6 @@ namespace coil {
 
 // How far each pixel lies outside an anti-aliased shape, in pixels; negative inside it. The outermost
 // pixels must be clear.
-Bitmap<float> DistanceField(const GreyBitmap& coverage);
+Bitmap<float> DistanceField(const GrayBitmap& coverage);
 
 }  // namespace coil

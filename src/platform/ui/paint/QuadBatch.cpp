@@ -62,8 +62,9 @@ void QuadBatch::AddPolygon() {
     for (const Corner& corner : polygon) {
         vertices.push_back({toClip * Vec4(toCanvas(corner.position), 0, 1), corner.texels, ink});
     }
-    for (std::uint32_t i = 2; i < polygon.size(); ++i)
+    for (std::uint32_t i = 2; i < polygon.size(); ++i) {
         indices.insert(indices.end(), {first, first + i - 1, first + i});
+    }
 }
 
 void QuadBatch::Draw() {

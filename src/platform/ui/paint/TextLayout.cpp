@@ -98,8 +98,9 @@ float TextLayout::LargestSize(const Request& request) const {
     for (const Line line : lines) extent.x = std::max(extent.x, WidthOf(line) + 2 * request.margin);
     float largest = kEndless;
     for (int axis = 0; axis < 2; ++axis) {
-        if (request.room[axis] > 0 && extent[axis] > 0)
+        if (request.room[axis] > 0 && extent[axis] > 0) {
             largest = std::min(largest, request.room[axis] / extent[axis]);
+        }
     }
     return largest;
 }

@@ -39,8 +39,8 @@ Font Open(const std::string& family, const std::string& style) {
 }
 
 // The columns of a rendered glyph that hold its ink, with room around them for the field.
-GreyBitmap Framed(const SDL_Surface& rendered, int ascent, int firstColumn, int columns) {
-    GreyBitmap coverage({columns + 2 * kMargin, kRows});
+GrayBitmap Framed(const SDL_Surface& rendered, int ascent, int firstColumn, int columns) {
+    GrayBitmap coverage({columns + 2 * kMargin, kRows});
     columns = std::min(columns, rendered.w - firstColumn);
     for (int y = 1; y < kRows - 1; ++y) {
         const int row = y - kBaselineRow + ascent;
@@ -50,8 +50,8 @@ GreyBitmap Framed(const SDL_Surface& rendered, int ascent, int firstColumn, int 
     return coverage;
 }
 
-GreyBitmap Encoded(const Bitmap<float>& distances) {
-    GreyBitmap field(distances.size);
+GrayBitmap Encoded(const Bitmap<float>& distances) {
+    GrayBitmap field(distances.size);
     std::ranges::transform(distances.pixels, field.pixels.begin(), [](float pixels) {
         const float outside = pixels / Glyph::kPixelsPerEm - kEmboldening;
         return static_cast<std::uint8_t>(Clamp01((Glyph::kFieldReach - outside) / Glyph::kFieldDepth) * 255 +
@@ -114,8 +114,9 @@ const Glyph& Typeface::GlyphOf(char32_t character) {
 float Typeface::Kerning(char32_t first, char32_t second) {
     if (first >= kKerned || second >= kKerned) return 0;
     std::optional<float>& kerning = kernings[first * kKerned + second];
-    if (!kerning)
+    if (!kerning) {
         kerning = MeasureKerning(fonts->latin.get(), static_cast<char>(first), static_cast<char>(second));
+    }
     return *kerning;
 }
 

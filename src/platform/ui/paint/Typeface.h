@@ -24,7 +24,7 @@ struct Glyph {
     float advance = 0;
     float left = 0;
     // Empty for a blank.
-    GreyBitmap field;
+    GrayBitmap field;
 };
 
 // The game's lettering: a round Latin font, and a Chinese one for what that lacks. Glyphs are made on

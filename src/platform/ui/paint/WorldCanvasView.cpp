@@ -48,8 +48,9 @@ void WorldCanvasView::Gather(const Mat4& viewProjection, const Camera& camera,
         const Mat4 place = PlaceBefore(camera, *canvas);
         Mat4 toClip = viewProjection * place;
         if (!MayBeOnScreen(toClip)) continue;
-        for (int column = 0; canvas->onTop && column < 4; ++column)
+        for (int column = 0; canvas->onTop && column < 4; ++column) {
             toClip[column].z = kTopDepth * toClip[column].w;
+        }
         views.push_back(
             {canvas, toClip, glm::length(place[0]) * pixelsAtDepthOne / toClip[3].w, views.size()});
     }

@@ -15,10 +15,9 @@ class LevelTest : public GameTest {
 protected:
     static constexpr int kMeadow = 1, kOrchard = 2, kSlimeBoss = 4, kBlossom = 13;
 
-    LevelTest() { Store("TUTORIAL", 8); }
+    LevelTest() { SkipTutorial(); }
 
     static LevelLoaderAsync& Loader() { return LevelLoaderAsync::Require(); }
-    EnemyLevelSetup& Enemies() const { return *TheLevel().enemyLevelSetup; }
     float LevelScale() const { return TheLevel().Owner().LocalScale().x; }
 
     void StandIn(const Component& zone) { PutSnakeAt(zone.Owner().Position()); }

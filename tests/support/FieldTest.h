@@ -17,7 +17,6 @@ protected:
 
     // On the first level after the tutorial.
     void LaunchOnField();
-    void StoreUpgrades(int speed, int length, int capacity);
     // Places are measured from the middle of the field.
     void AddWall(Vec3 place, Vec3 size);
     // A creature that stands still.

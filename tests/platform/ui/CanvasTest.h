@@ -10,7 +10,7 @@
 namespace coil {
 
 // An empty canvas on a screen of the design size, where a unit is a pixel, and fingers to put on it.
-class CanvasFixture : public EngineTest {
+class CanvasTest : public EngineTest {
 protected:
     static constexpr Vec2 kMiddle{270, 480};
     using Phase = PointerEvent::Phase;

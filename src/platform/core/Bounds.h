@@ -13,6 +13,8 @@ struct Bounds {
 
     static Bounds Around(Vec3 center, Vec3 half) { return {center - half, center + half}; }
 
+    Vec3 Center() const { return (min + max) / 2.0f; }
+    Vec3 Size() const { return max - min; }
     bool operator==(const Bounds&) const = default;
 
     // Without branches, because in a crowd the answer is a coin toss.

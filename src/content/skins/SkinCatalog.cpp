@@ -53,12 +53,12 @@ std::shared_ptr<SkinData> ReadSkin(const Json& entry) {
 }  // namespace
 
 void LoadSkins(Content& content) {
-    const Json catalogue = assets::ReadJson("tuning/skins.json");
+    const Json catalog = assets::ReadJson("tuning/skins.json");
     content.skins = std::make_shared<CustomizationsData>();
     auto& skins = content.skins->Skins;
-    for (const Json& entry : catalogue.Items()) skins.push_back(ReadSkin(entry));
+    for (const Json& entry : catalog.Items()) skins.push_back(ReadSkin(entry));
     if (skins.size() < 2 || skins.front()->ID != CustomizationsData::kFirstSkin) {
-        catalogue.Fail(fmt::format("expected {} and at least one more skin", CustomizationsData::kFirstSkin));
+        catalog.Fail(fmt::format("expected {} and at least one more skin", CustomizationsData::kFirstSkin));
     }
 }
 

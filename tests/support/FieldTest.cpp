@@ -1,4 +1,4 @@
-#include "snake/FieldTest.h"
+#include "support/FieldTest.h"
 
 #include "crowd/Eatable.h"
 #include "foundation/Layers.h"
@@ -26,12 +26,6 @@ void FieldTest::LaunchOnField() {
     AddBox(kField + kDown, {400, 2, 400}, layers::kGround, {});
     PutSnakeAt(kField);
     Seconds(0.5f);
-}
-
-void FieldTest::StoreUpgrades(int speed, int length, int capacity) {
-    Store("SPEED_Speed", speed);
-    Store("LENGTH_Length", length);
-    Store("CAPACITY_Capacity", capacity);
 }
 
 void FieldTest::AddWall(Vec3 place, Vec3 size) {
