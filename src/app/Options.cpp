@@ -23,7 +23,7 @@ Vec2 ParseSize(std::string_view text) {
         const int pixels = ParseNumber<int>(digits).value_or(0);
         if (pixels >= kSmallestSide && pixels <= kLargestSide) return pixels;
         throw CLI::ValidationError(
-            "--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+            fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     };
     const auto [width, height] = SplitAt(text, 'x');
     return {side(width), side(height)};
@@ -31,20 +31,20 @@ Vec2 ParseSize(std::string_view text) {
 
 std::uint64_t ParseSeed(std::string_view text) {
     if (const auto seed = ParseNumber<std::uint64_t>(text)) return *seed;
-    throw CLI::ValidationError("--seed", "expected a whole number that is not negative");
+    throw CLI::ValidationError("expected a whole number that is not negative");
 }
 
 DeviceKind ParsePlatform(std::string_view name) {
     if (name == "android") return DeviceKind::Android;
     if (name == "ios") return DeviceKind::Ios;
     if (name == "desktop") return DeviceKind::Desktop;
-    throw CLI::ValidationError("--platform", "expected android, ios or desktop");
+    throw CLI::ValidationError("expected android, ios or desktop");
 }
 
 void AddRemoteValue(LocalPublisher::Settings& settings, std::string_view text) {
     const auto [key, digits] = SplitAt(text, '=');
     const auto value = ParseNumber<int>(digits);
-    if (key.empty() || !value) throw CLI::ValidationError("--remote", "expected KEY=INT");
+    if (key.empty() || !value) throw CLI::ValidationError("expected KEY=INT");
     settings.remote[std::string(key)] = *value;
 }
 

@@ -8,6 +8,7 @@
 #include "content/skins/Skins.h"
 #include "content/snake/SnakeContent.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Sprite.h"
 
 namespace coil {
 
@@ -21,6 +22,7 @@ void AllowThingFields(const Json& entry, std::initializer_list<std::string_view>
 }
 
 void LoadContent(Content& content) {
+    Sprite::VerifyShipped();
     LoadGameData(content);
     LoadSnake(content);
     LoadSkins(content);

@@ -22,7 +22,7 @@ refuses() {
 "$work/coil" --help | grep -q -- --no-videos
 "$work/coil" --version | grep -q '^Coil [0-9]'
 refuses --bogus --bogus
-refuses --size --size 540
+refuses "^error: --size: expected" --size 540
 refuses --size --size 0x0
 refuses --seed --seed -3
 refuses --platform --platform amiga
@@ -33,8 +33,12 @@ export SDL_VIDEODRIVER=offscreen
 echo '{"upgradeDelay": ' >"$work/assets/tuning/gameplay.json"
 refuses tuning/gameplay.json
 cp "$2/tuning/gameplay.json" "$work/assets/tuning/"
-rm "$work/assets/icons/chest.svg"
-refuses chest
+# None of these shows in the first level.
+for asset in icons/{chest,wheel_gold,egg_12}.svg levels/Volcano.json; do
+    rm "$work/assets/$asset"
+    refuses "$asset"
+    cp "$2/$asset" "$work/assets/$asset"
+done
 rm -r "$work/data"
 touch "$work/data"
 refuses "cannot be written"

@@ -13,15 +13,19 @@ namespace {
 struct Flags {
     void AddTo(CLI::App& app) {
         game.AddFlagsTo(app);
-        app.add_option("--levels", levels, "Complete so many levels (3)")->check(CLI::Range(1, 1'000'000));
+        app.add_option("--levels", levels, "Complete so many levels (3)")
+            ->check(CLI::Range(1, 1'000'000))
+            ->option_text("N");
         app.add_option("--fps", settings.fps, "Frames in a second of the game (60)")
-            ->check(CLI::Range(10, 1000));
+            ->check(CLI::Range(10, 1000))
+            ->option_text("N");
         app.add_option("--stop-after", stopAfter, "Stop dead after so many seconds of the game, as if killed")
-            ->check(CLI::Range(0.0, 1e9));
+            ->check(CLI::Range(0.0, 1e9))
+            ->option_text("SECONDS");
         app.add_option("--monkey", monkeySeconds,
                        "Mix random input into the play, for so many seconds of the game")
             ->check(CLI::Range(1.0, 1e9))
-            ->type_name("SECONDS")
+            ->option_text("SECONDS")
             ->excludes("--levels", "--stop-after");
         app.add_option("--shots", settings.shots, "Save pictures of the main moments here")->type_name("DIR");
         app.add_flag("--videos", settings.videos,

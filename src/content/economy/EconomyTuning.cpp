@@ -75,7 +75,7 @@ std::shared_ptr<UpgradeConfigData> ReadUpgrade(const Json& file, std::string_vie
     data->ID = entry.Get<std::string>("id");
     data->RV_ID = entry.Get<std::string>("video");
     data->name = entry.Get<std::string>("name");
-    data->icon = {entry.Get<std::string>("icon")};
+    data->icon = Sprite::Read(entry["icon"]);
     data->upgrade = ReadUpgradeTable(entry, file["price"]);
     return data;
 }

@@ -35,7 +35,7 @@ float ReadShare(const Json& field) {
 
 std::shared_ptr<const LevelTheme> ReadTheme(const Json& field, const LevelThemes& themes) {
     const auto found = themes.find(field.As<std::string>());
-    if (found == themes.end()) field.Fail("there is no such theme");
+    if (found == themes.end()) field.Fail("there is no such theme in tuning/themes.json");
     return found->second;
 }
 
@@ -66,17 +66,11 @@ float ReadGate(const Json& field, const LevelPlan& plan) {
     return z;
 }
 
-Sprite ReadIcon(const Json& field) {
-    const Sprite icon{field.As<std::string>()};
-    if (!icon.Exists()) field.Fail("there is no such icon");
-    return icon;
-}
-
 EventPlan ReadEvent(const Json& entry, const LevelPlan& plan, PlacementReader& placements) {
     entry.AllowOnly({"share", "text", "icon", "gate", "things"});
     EventPlan event{.share = ReadShare(entry["share"]),
                     .text = entry.Get<std::string>("text"),
-                    .icon = ReadIcon(entry["icon"])};
+                    .icon = Sprite::Read(entry["icon"])};
     for (const Json& thing : entry.ItemsOf("things")) placements.ReadEventThings(thing, event);
     if (entry.Has("gate")) {
         event.gate = ReadGate(entry["gate"], plan);

@@ -29,9 +29,24 @@ constexpr Color kUpgradeColor = Color::Hex(0x4fd06c);
 Object& AddZone(Object& parent, std::string name, Vec3 place) {
     Object& zone = parent.AddChild(std::move(name), place);
     zone.SetLayer(layers::kZone);
+    return zone;
+}
+
+Object& AddRoundZone(Object& parent, std::string name, Vec3 place) {
+    Object& zone = AddZone(parent, std::move(name), place);
     CapsuleCollider& column = kit::AddTrigger<CapsuleCollider>(zone);
     column.radius = kZoneRadius;
     column.height = 2 * kWallHeight;
+    return zone;
+}
+
+// It runs on under the arch to the coast, where a player who heads for the bridge comes to a stop.
+Object& AddWayOutZone(Object& parent) {
+    constexpr float kWidth = 2.6f, kNearEnd = -0.9f, kFarEnd = 2;
+    Object& zone = AddZone(parent, "NextLevelZone", {});
+    BoxCollider& box = kit::AddTrigger<BoxCollider>(zone);
+    box.center = kForward * ((kNearEnd + kFarEnd) / 2);
+    box.size = {kWidth, 2 * kWallHeight, kFarEnd - kNearEnd};
     return zone;
 }
 
@@ -95,7 +110,7 @@ void AddSparkles(Object& zone) {
 }  // namespace
 
 void BuildDropOff(Object& parent, Vec3 place, MoneyMachine& machine, Object& hopper) {
-    Object& zone = AddZone(parent, "DropOff", place);
+    Object& zone = AddRoundZone(parent, "DropOff", place);
     DeliverTrigger& trigger = zone.Add<DeliverTrigger>();
     trigger.moneyMachine = machine;
     trigger.deliveryPosition = hopper;
@@ -104,7 +119,7 @@ void BuildDropOff(Object& parent, Vec3 place, MoneyMachine& machine, Object& hop
 }
 
 void BuildUpgradeZone(Object& parent, Vec3 place) {
-    Object& zone = AddZone(parent, "UpgradeZone", place);
+    Object& zone = AddRoundZone(parent, "UpgradeZone", place);
     Image& fill = PaintCircle(zone, kUpgradeColor, {"arrow_up"});
     ShowHold(zone.Add<UpgradeTrigger>(), fill);
 }
@@ -112,7 +127,7 @@ void BuildUpgradeZone(Object& parent, Vec3 place) {
 Object& BuildWayOut(Object& parent, Vec3 place) {
     Object& wayOut = parent.AddChild("NextLevel", place);
     Object& stage = wayOut.AddChild("Stage");
-    Object& zone = AddZone(stage, "NextLevelZone", {});
+    Object& zone = AddWayOutZone(stage);
     Image& fill = PaintCircle(zone, theme::kVideo, {"skip"});
     fill.Owner().Parent()->SetLocalRotation(FromEuler({90, -90, 0}));
     ShowHold(zone.Add<NextLevelTrigger>(), fill);

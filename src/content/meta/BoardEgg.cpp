@@ -128,7 +128,7 @@ MeshPtr ShadowMesh() {
 Template<SingleDragableObject> ReadBoardEgg(const Json& entry) {
     entry.AllowOnly({"income", "icon", "shell", "marking", "markingColor", "ornament", "ornamentColor"});
     const int income = entry["income"].Positive<int>();
-    const Sprite icon{entry.Get<std::string>("icon")};
+    const Sprite icon = Sprite::Read(entry["icon"]);
     const MeshPtr mesh = ReadEggMesh(entry), shadow = ShadowMesh();
     const MaterialPtr glaze = MakeMaterial({.gloss = 0.6f});
     const MaterialPtr shade = MakeMaterial({.color = theme::kInk.WithAlpha(0.6f), .lit = false});

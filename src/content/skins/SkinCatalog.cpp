@@ -46,6 +46,7 @@ std::shared_ptr<SkinData> ReadSkin(const Json& entry) {
     skin->_type = forVideos ? CustomizationsData::Type::RV : CustomizationsData::Type::Cash;
     skin->NumberNeeded = entry.Get<int>(forVideos ? "videos" : "coins");
     skin->IconShop = skin->IconWheel = IconOf(skin->ID);
+    skin->IconShop.Verify();
     skin->snakeMaterial = ReadMaterial(entry);
     return skin;
 }

@@ -24,14 +24,16 @@ std::filesystem::path UsualPlace() {
 
 DataFolder::DataFolder(std::filesystem::path wanted)
     : path(wanted.empty() ? UsualPlace() : absolute(wanted)) {
-    std::error_code ignored;
-    create_directories(path, ignored);
+    const auto refuse = [this](std::string_view reason) {
+        throw Error("The data folder {} cannot be written: {}", path.string(), reason);
+    };
+    std::error_code failure;
+    create_directories(path, failure);
+    if (failure) refuse(failure.message());
     // The lock of an earlier game would open even in a folder that takes no new file.
     const bool writable = access(path.c_str(), W_OK) == 0;
     lock = writable ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-    if (lock < 0) {
-        throw Error("The data folder {} cannot be written: {}", path.string(), std::strerror(errno));
-    }
+    if (lock < 0) refuse(std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
         throw Error("Another game is already running on the data folder {}", path.string());

@@ -1,8 +1,11 @@
 #include "platform/storage/SaveFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/Error.h"
 #include "platform/core/Math.h"
@@ -119,6 +122,10 @@ private:
 
 SaveFile::SaveFile(const fs::path& folder)
     : file(folder / "save.db"), backup(folder / "save.backup.db"), restoring(folder / "save.restoring.db") {
+    // SQLite would call this a fault of the disk.
+    if (exists(file) && access(file.c_str(), R_OK | W_OK) != 0) {
+        throw Error("The save {} cannot be written: {}", file.string(), std::strerror(errno));
+    }
     if (exists(restoring)) FinishRestoring();
     // The save, then its copy, then a new file.
     for (int tries = 3; !OpenIfSound(); Recover()) {
