@@ -50,8 +50,7 @@ void Play(benchmark::State& state) {
     });
     const auto draw = [&] { mostDrawCalls = std::max(mostDrawCalls, display.Draw()); };
     for (int i = 0; i < kLaunchFrames; ++i) playtest.RunFrame();
-    display.WarmUp();
-    display.Draw();
+    while (display.WarmUp()) display.Draw();
 
     for ([[maybe_unused]] const auto iteration : state) {
         while (playtest.LevelsCompleted() < state.range()) {

@@ -77,7 +77,7 @@ void AddSurf(Object& root, const LevelPlan& plan) {
     const Material foam{.color = kWhite.WithAlpha(0.95f), .lit = false};
     Object& surf = AddSurface(waterline, "Surf", Sweep(plan.coast, kSurf), foam).Owner();
     kit::Loop(surf, Clip().Scale(surf, 1, 1.012f, {.seconds = 3.5f, .ease = Ease::Pulse}));
-    root.Add<Shore>(waterline, plan.theme->sea);
+    root.Add<Shore>(plan.coast, waterline, plan.theme->sea);
 }
 
 // Bodies stand on one plain box, which is cheapest. The walls give the island its shape.

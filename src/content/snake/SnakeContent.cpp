@@ -71,6 +71,8 @@ void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
     camera.isMain = true;
     camera.sees = layers::kLevelWorld;
     camera.fieldOfView = tuning.fieldOfView;
+    // The sea fills the view, and fades into these colours by itself.
+    camera.hasSky = false;
     camera.skyTop = theme::kSky;
     camera.skyBottom = theme::kSea;
 }

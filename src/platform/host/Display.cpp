@@ -55,7 +55,6 @@ Display::~Display() = default;
 void Display::Play(Engine& engine) {
     WindowEvents& events = parts->events ? *parts->events : parts->events.emplace(parts->window);
     FramePacer pacer;
-    WarmUp();
     while (!events.AskedToEnd()) {
         const float seconds = pacer.AwaitFrame(events.IsPaused() ? kPausedRate : Time::TargetFrameRate());
         events.Deliver(engine);
@@ -65,12 +64,13 @@ void Display::Play(Engine& engine) {
         Draw();
         parts->picture.Present(parts->window.GameViewport().corner, kBars);
         parts->window.Swap();
+        WarmUp();
     }
     engine.Quit();
 }
 
-void Display::WarmUp() {
-    parts->scene.WarmUp();
+bool Display::WarmUp() {
+    return parts->canvas.WarmUp() || parts->scene.WarmUp();
 }
 
 int Display::Draw() {
@@ -101,7 +101,8 @@ void Display::Screenshot(const std::filesystem::path& file) {
         for (int x = 0; x < pixels.size.x; ++x) fromTop.push_back(pixels.At({x, y}));
     }
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(fromTop.data(), pixels.size.x, pixels.size.y, 32, pixels.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(fromTop.data(), pixels.size.x, pixels.size.y, 32,
+                                           pixels.size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     // If the folder cannot be made, saving says so.
     std::error_code ignored;

@@ -31,8 +31,10 @@ public:
     // closed or the process is asked to end. Then it tells the game to quit.
     void Play(Engine& engine);
 
-    // Makes the next drawing slow, so that later ones need not be. `Play` does this by itself.
-    void WarmUp();
+    // Drivers finish compiling a shader only when it is first drawn with, which can hold up several frames.
+    // Each call has the next drawing get that over with for one more shader, unseen, until it returns false.
+    // `Play` does this by itself, while the title is still up.
+    bool WarmUp();
     // Draws the game as it is now, and returns how many draw calls that took.
     int Draw();
     // These two draw, and then hand over the picture or save it as a PNG file.

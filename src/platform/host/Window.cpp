@@ -1,6 +1,9 @@
 #include "platform/host/Window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Error.h"
 
@@ -20,14 +23,27 @@ const char* DriversFor(Display::Kind kind) {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
+// Software GL takes and frees megabytes in every frame. Left to itself, the allocator may hand them back to
+// the system each time, and then frames take twice as long for seconds on end.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 SDL_Window* Open(Display::Kind kind, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Uint32 flags = kind == Display::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow("Coil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+    const Uint32 flags =
+        kind == Display::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow("Coil", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, flags | SDL_WINDOW_OPENGL);
     if (!window) throw Error("Cannot open a window: {}", SDL_GetError());
     return window;
 }
@@ -36,17 +52,20 @@ SDL_Window* Open(Display::Kind kind, glm::ivec2 size) {
 
 Viewport Viewport::Within(glm::ivec2 window) {
     const Vec2 whole = glm::max(window, 1);
-    const glm::ivec2 size = glm::round(glm::min(whole, Vec2(whole.y * kWidestAspect, whole.x / kNarrowestAspect)));
+    const glm::ivec2 size =
+        glm::round(glm::min(whole, Vec2(whole.y * kWidestAspect, whole.x / kNarrowestAspect)));
     return {(window - size) / 2, size};
 }
 
 Window::Video::Video(Display::Kind kind) {
+    KeepFreedMemory();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversFor(kind), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("There is no display to draw on: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("There is no display to draw on: {}", SDL_GetError());
     // Keys steer; they never open an input method.
     SDL_StopTextInput();
 }
@@ -56,7 +75,9 @@ Window::Video::~Video() {
 }
 
 Window::Window(Display::Kind kind, Vec2 size)
-    : video(kind), window(Open(kind, size), SDL_DestroyWindow), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    : video(kind),
+      window(Open(kind, size), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) throw Error("OpenGL ES 3.0 is not available: {}", SDL_GetError());
     if (kind == Display::Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);

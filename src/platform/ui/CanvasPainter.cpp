@@ -51,7 +51,14 @@ public:
                 Paint(view.canvas->Owner(), view.toClip, 1, view.density, kLargestSign * Screen::Size().x);
             }
         });
+        if (std::exchange(rehearses, false)) batch.AddNothing();
         Draw(true);
+    }
+
+    bool WarmUp() {
+        if (std::exchange(warm, true)) return false;
+        rehearses = true;
+        return true;
     }
 
     void DrawScreen() {
@@ -113,6 +120,7 @@ private:
     ImagePainter images{atlas, batch};
     TextPainter texts{atlas, batch};
     std::vector<WorldCanvasView> views;
+    bool warm = false, rehearses = false;
 };
 
 CanvasPainter::CanvasPainter() : parts(std::make_unique<Parts>()) {}
@@ -121,6 +129,10 @@ CanvasPainter::~CanvasPainter() = default;
 
 void CanvasPainter::DrawWorld(const Mat4& viewProjection, const Camera& camera) {
     parts->DrawWorld(viewProjection, camera);
+}
+
+bool CanvasPainter::WarmUp() {
+    return parts->WarmUp();
 }
 
 void CanvasPainter::DrawScreen() {

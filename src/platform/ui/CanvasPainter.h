@@ -20,6 +20,8 @@ public:
     // points relative to the camera's position.
     void DrawWorld(const Mat4& viewProjection, const Camera& camera);
     void DrawScreen();
+    // See `Display::WarmUp`. To a driver, the shader is a new one when it draws in the world.
+    bool WarmUp();
 
 private:
     class Parts;

@@ -17,11 +17,18 @@ std::pair<Vec3, Vec3> AxesOf(const View& view, const Particle& particle) {
     if (particle.shape == Shape::Ring) return {kRight, kForward};
     if (particle.shape == Shape::Ball || particle.shape == Shape::Glow) return {view.right, view.up};
     const float c = std::cos(particle.spin), s = std::sin(particle.spin);
-    const float flip = particle.shape == Shape::Confetti ? kConfettiWidth * std::cos(particle.spin * kFlutter) : 1;
+    const float flip =
+        particle.shape == Shape::Confetti ? kConfettiWidth * std::cos(particle.spin * kFlutter) : 1;
     return {view.right * c + view.up * s, (view.up * c - view.right * s) * flip};
 }
 
 }  // namespace
+
+bool ParticlePainter::WarmUp() {
+    if (std::exchange(warm, true)) return false;
+    billboards.Add({}, {}, {}, kClear);
+    return true;
+}
 
 void ParticlePainter::Draw(const View& view) {
     ParticleEffect::Gather(view.camera.sees, particles);
@@ -34,9 +41,11 @@ void ParticlePainter::Add(const View& view, const Particle& particle) {
     const float radius = std::abs(particle.size) / 2;
     if (radius == 0 || !view.Reaches(center, radius)) return;
     // Sliding toward the camera changes nothing on screen, but keeps the ground from cutting into it.
-    const float nearer = 1 - (particle.shape == Shape::Ring ? kRingSlide : std::min(radius / Length(center), kLongestSlide));
+    const float nearer =
+        1 - (particle.shape == Shape::Ring ? kRingSlide : std::min(radius / Length(center), kLongestSlide));
     const auto [across, upward] = AxesOf(view, particle);
-    billboards.Add(center * nearer, across * (radius * nearer), upward * (radius * nearer), particle.color, static_cast<float>(particle.shape));
+    billboards.Add(center * nearer, across * (radius * nearer), upward * (radius * nearer), particle.color,
+                   static_cast<float>(particle.shape));
 }
 
 }  // namespace coil

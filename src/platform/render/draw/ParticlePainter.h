@@ -8,8 +8,8 @@ namespace coil {
 // Draws the particles of every effect in one call.
 class ParticlePainter {
 public:
-    // A particle of no size, so that the next drawing uses the shader.
-    void AddRehearsal() { billboards.Add({}, {}, {}, kClear); }
+    // The first time, adds a particle of no size to the next drawing.
+    bool WarmUp();
     void Draw(const View& view);
 
 private:
@@ -17,6 +17,7 @@ private:
 
     std::vector<Particle> particles;
     Billboards billboards{"particle.frag"};
+    bool warm = false;
 };
 
 }  // namespace coil

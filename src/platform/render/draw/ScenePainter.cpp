@@ -6,10 +6,6 @@ void ScenePainter::Draw(const Camera& camera) {
     const View view(camera);
     surfaces.Gather(view);
     GatherTubes(view);
-    if (std::exchange(rehearses, false)) {
-        surfaces.AddRehearsal();
-        particles.AddRehearsal();
-    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

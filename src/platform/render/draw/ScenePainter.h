@@ -10,9 +10,8 @@ namespace coil {
 class ScenePainter {
 public:
     void Draw(const Camera& camera);
-    // Drivers finish compiling a shader only when it is first drawn with, which holds up several frames.
-    // This has the next drawing get that over with, unseen.
-    void WarmUp() { rehearses = true; }
+    // See `Display::WarmUp`.
+    bool WarmUp() { return particles.WarmUp() || surfaces.WarmUp(); }
 
 private:
     void GatherTubes(const View& view);
@@ -24,7 +23,6 @@ private:
     TubeShape tubeShape;
     gl::Program sky{"sky.vert", "sky.frag"};
     gl::VertexArray noVertices;
-    bool rehearses = false;
 };
 
 }  // namespace coil

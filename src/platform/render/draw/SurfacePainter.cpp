@@ -15,13 +15,11 @@ constexpr float kSmallestPattern = 0.001f;
 // Stays below 1, as it is added to a clip's number.
 constexpr float kLatestProgress = 0.9999f;
 
-constexpr Color kGlass = kWhite.WithAlpha(0.5f);
-const Material kUsualMeshMaterials[] = {{},
-                                        {.gloss = 0},
-                                        {.color = kGlass},
-                                        {.color = kGlass, .gloss = 0},
-                                        {.pattern = Pattern::Spots},
-                                        {.pattern = Pattern::Lava}};
+// Those that the first picture of a game may lack, with the ones that are needed soonest first.
+constexpr SurfaceVariant kUsualVariants[] = {{.kind = Model::Kind::Figure, .finish = Finish::Tiny},
+                                             {.kind = Model::Kind::Figure, .finish = Finish::Shiny},
+                                             {.pattern = Pattern::Spots, .finish = Finish::Shiny},
+                                             {.pattern = Pattern::Lava}};
 
 Finish FinishOf(const Material& material, const Model& model) {
     const bool flat = model.extent.y < kFlatShare * std::max(model.extent.x, model.extent.z);
@@ -57,15 +55,20 @@ void SurfacePainter::Gather(const View& view) {
     tubeCount = 0;
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) AddMesh(view, *renderer);
     for (const FigureRenderer* renderer : Roster<FigureRenderer>::Members()) AddFigure(view, *renderer);
+    while (warmed < warming) AddRehearsal(kUsualVariants[warmed++]);
 }
 
-void SurfacePainter::AddRehearsal() {
+bool SurfacePainter::WarmUp() {
+    if (warming == std::size(kUsualVariants)) return false;
+    ++warming;
+    return true;
+}
+
+void SurfacePainter::AddRehearsal(const SurfaceVariant& variant) {
     static const MeshPtr mesh = MeshBuilder().Sphere({}, 1).Build();
     static const auto figure = std::make_shared<const Figure>(Figure{.limbs = {{mesh}}});
-    const Mat4 nowhere(0);
-    for (const Material& material : kUsualMeshMaterials) Add(models.Of(mesh), material, nowhere, {});
-    Add(models.Of(figure), {}, nowhere, {});
-    Add(models.Of(figure).AtSize(0), {}, nowhere, {});
+    Add(variant.kind == Model::Kind::Figure ? models.Of(figure) : models.Of(mesh), {}, Mat4(0), {});
+    items.back().batch.variant = variant;
 }
 
 void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
@@ -143,7 +146,8 @@ void SurfacePainter::Upload(std::span<const Item> batch) {
     for (const Item& item : batch) batchInstances.push_back(instances[item.instance]);
     instanceBuffer.Fill(batchInstances);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), i * sizeof(Vec4), gl::Per::Instance);
+        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), i * sizeof(Vec4),
+                           gl::Per::Instance);
     }
 }
 

@@ -13,8 +13,8 @@ public:
     // Starts a camera's list with the meshes and figures that it sees.
     void Gather(const View& view);
     void AddTube(const TubeShape& shape, const Material& material);
-    // Adds one thing of no size for each shader that any level may need.
-    void AddRehearsal();
+    // Has the next list hold a thing of no size, for one more of the shaders that any level may need.
+    bool WarmUp();
     // Closes the list and draws its solid part. The see-through part goes over everything solid.
     void DrawSolid(const View& view);
     void DrawSeeThrough(const View& view);
@@ -44,6 +44,7 @@ private:
         const Model* model;
     };
 
+    void AddRehearsal(const SurfaceVariant& variant);
     void AddMesh(const View& view, const MeshRenderer& renderer);
     void AddFigure(const View& view, const FigureRenderer& renderer);
     void AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix,
@@ -57,6 +58,8 @@ private:
     std::deque<Model> tubeModels;
     size_t tubeCount = 0;
     SurfaceShaders shaders;
+    // How many of the usual shaders have been asked for, and how many drawn with.
+    size_t warming = 0, warmed = 0;
     std::vector<Item> items;
     std::vector<Instance> instances;
     std::vector<Instance> batchInstances;

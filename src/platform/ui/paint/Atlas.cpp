@@ -24,7 +24,7 @@ constexpr float kSmallIcon = 180;
 constexpr float kOversampling = 1.35f;
 // Backdrops and glows fill the screen. At that size each would hold up five frames, and take a quarter of
 // the texture.
-constexpr float kLargestSoftIcon = 512;
+constexpr float kLargestSoftIcon = 256;
 
 int IconSizeFor(float pixels) {
     const float wanted = std::max(pixels, std::min(pixels * kOversampling, kSmallIcon));

@@ -42,6 +42,11 @@ void QuadBatch::Add(const Area& quad, const Area& place, const Area& secondPlace
     AddPolygon();
 }
 
+void QuadBatch::AddNothing() {
+    polygon.assign(3, {});
+    AddPolygon();
+}
+
 void QuadBatch::Apply(const Cut& cut) {
     uncut.swap(polygon);
     polygon.clear();

@@ -38,6 +38,8 @@ public:
     void AddCut(const Cut& cut) { cuts.push_back(cut); }
     // Two places in the atlas: text reads both, a picture the first.
     void Add(const Area& quad, const Area& place, const Area& secondPlace);
+    // A triangle of no size, so that there is something to draw.
+    void AddNothing();
 
     bool IsEmpty() const { return indices.empty(); }
     void Draw();
