@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include "platform/storage/DataFolder.h"
@@ -20,6 +21,7 @@ using Table = PrefStore::Table;
 
 const Playtest::Settings kSettings{.fps = 30, .videos = true};
 constexpr int kKillsPerInstall = 20;
+constexpr int kWriteMicroseconds = 80;
 constexpr int kMostSteps = 8000;
 
 // Opening a save tidies it up, and the next game is to find it as the killed one left it.
@@ -35,18 +37,24 @@ std::shared_ptr<MemoryStore> StoreWith(const Table& table) {
     return store;
 }
 
+// A sleep would last longer than a whole write.
+void BusyWait(std::chrono::microseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) continue;
+}
+
 // How far the other process has got.
 struct Progress {
     std::atomic<int> steps;
-    std::atomic<bool> isWriting;
+    std::atomic<size_t> keysBeingWritten;
 };
 
 struct WatchedSaveFile : SaveFile {
     WatchedSaveFile(const fs::path& folder, Progress& progress) : SaveFile(folder), progress(progress) {}
     void Commit(bool wipeFirst, Changes changes) override {
-        progress.isWriting = true;
+        progress.keysBeingWritten = changes.size();
         SaveFile::Commit(wipeFirst, changes);
-        progress.isWriting = false;
+        progress.keysBeingWritten = 0;
     }
 
     Progress& progress;
@@ -57,6 +65,7 @@ protected:
     ~LongKillTest() override { munmap(&progress, sizeof progress); }
 
     [[noreturn]] void PlayForever(const fs::path& path, std::uint64_t seed) try {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const DataFolder folder(path);
         Playtest playtest({.seed = seed, .store = std::make_shared<WatchedSaveFile>(path, progress)},
                           kSettings);
@@ -67,10 +76,10 @@ protected:
         _exit(EXIT_FAILURE);
     }
 
-    // Of five kills, one is aimed at the launch, two at any moment, and two at a write.
+    // Of five kills, one is aimed at the launch, two at any moment, and two at a write that could tear.
     void PlayAndKill(const fs::path& folder, std::uint64_t seed) {
         progress.steps = 0;
-        progress.isWriting = false;
+        progress.keysBeingWritten = 0;
         const pid_t game = fork();
         if (game == 0) PlayForever(folder, seed);
         ASSERT_GT(game, 0);
@@ -83,7 +92,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(random.Below(8000)));
             ASSERT_TRUE(isAlive());
         } while (progress.steps < steps);
-        while (aim > 2 && !progress.isWriting) ASSERT_TRUE(isAlive());
+        while (aim > 2 && progress.keysBeingWritten < 2) ASSERT_TRUE(isAlive());
+        BusyWait(std::chrono::microseconds(random.Below(kWriteMicroseconds)));
         kill(game, SIGKILL);
         waitpid(game, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -123,7 +133,7 @@ TEST_F(LongKillTest, AKilledGameLosesAtMostTheFrameItWasInAndPlaysOn) {
         const Table start = ReadCopyOf(folder->path);
         ASSERT_NO_FATAL_FAILURE(PlayAndKill(folder->path, seed));
         atLaunch += progress.steps == 0;
-        inWrite += progress.isWriting;
+        inWrite += progress.keysBeingWritten > 0;
 
         const Table saved = ReadCopyOf(folder->path);
         const auto [finished, next] = Replay(start, seed);
