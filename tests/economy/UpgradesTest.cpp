@@ -56,6 +56,16 @@ TEST_F(UpgradesTest, AVideoUpgradesOnceARunAndThreeTimesADay) {
     EXPECT_TRUE(FindButton("UpgradeSpeed"));
 }
 
+TEST_F(UpgradesTest, ARowWhoseVideoFailsTakesTheCoinsThatHaveComeInSince) {
+    publisherSettings.hasVideos = false;
+    OpenPanel();
+    Wallet().coinCurrency.Set(Speed().GetPrice());
+    Tap("UpgradeSpeed");
+    EXPECT_EQ(Speed().GetLevel(), 0);
+    Tap("UpgradeSpeed");
+    EXPECT_EQ(Speed().GetLevel(), 1);
+}
+
 TEST_F(UpgradesTest, AtTheLastLevelTheRowGoesAndNothingIsSold) {
     Store("SPEED_Speed", 59);
     Store("COINS", 1'000'000);

@@ -34,6 +34,8 @@ void UpgradePopupEntry::SetupButton(UpgradeConfigData& option) {
 void UpgradePopupEntry::OnClick() {
     if (offersVideo) {
         shown->RvUpgrade();
+        // Coins may have come in since the row was filled. Should the video fail, they can then be spent.
+        if (shown->IsAffordable()) SetupButton(*shown);
     } else {
         shown->Upgrade();
     }
