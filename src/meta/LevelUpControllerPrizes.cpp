@@ -23,7 +23,7 @@ void ActivateBooster(BoosterType type) {
 WheelPrice RandomSnakePrize() {
     constexpr std::array kKinds{WheelPrice::Capacity, WheelPrice::Length, WheelPrice::Speed,
                                 WheelPrice::Booster};
-    return kKinds[Random::Below(kKinds.size())];
+    return Random::Pick(kKinds);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr float kEggs = 5;
 OfferType RandomKind() {
     using enum OfferType;
     constexpr std::array kKinds{Capacity, Speed, Booster, Money, Eggs};
-    return kKinds[Random::Below(kKinds.size())];
+    return Random::Pick(kKinds);
 }
 
 // "80", "1.0K". Halves round up, where formatting alone would take them to the even digit.

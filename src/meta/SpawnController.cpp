@@ -87,7 +87,7 @@ bool SpawnController::HasFreeSpace() const {
 SinglePlace& SpawnController::RandomFreePlace() {
     _freePlaces = _allPlaces;
     std::erase_if(_freePlaces, [](Ref<SinglePlace> place) { return place->IsBusy(); });
-    return *_freePlaces[Random::Below(static_cast<int>(_freePlaces.size()))];
+    return *Random::Pick(_freePlaces);
 }
 
 const SpawnController::EggPack& SpawnController::GetEggPack() const {

@@ -76,7 +76,11 @@ TEST_F(RewardsTest, TwoOfflineOffersEachPayTheirOwnAmount) {
         StayAway(8 * kHour);
         EXPECT_EQ(Offer(), "+100");
         Tap("OfflineDouble");
-        inEditor ? Tap("TestSuccess") : WatchVideo();
+        if (inEditor) {
+            Tap("TestSuccess");
+        } else {
+            WatchVideo();
+        }
         EXPECT_EQ(CoinsOnceLanded(), 200);
         Tap("OfflineCollect");
         EXPECT_EQ(CoinsOnceLanded(), 401);

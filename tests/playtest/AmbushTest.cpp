@@ -26,8 +26,9 @@ TEST_F(LongAmbushTest, AnticsJustAsThePlayerReachesForARareButtonLeaveAGameThatG
 
         EXPECT_NO_THROW({
             Antics(playtest, seed).KeepUp(10);
-            for (const int levels = playtest.LevelsCompleted(); playtest.LevelsCompleted() == levels;)
+            for (const int levels = playtest.LevelsCompleted(); playtest.LevelsCompleted() == levels;) {
                 playtest.PlayFrame();
+            }
         });
     }
 }

@@ -159,7 +159,7 @@ protected:
         const float share = random.Value();
         for (const auto& [key, sound] : SoundSave()) {
             const Values values = GarbageFor(key, sound);
-            if (random.Value() < share) garbage[key] = values[random.Below(static_cast<int>(values.size()))];
+            if (random.Value() < share) garbage[key] = random.Pick(values);
         }
         return garbage;
     }

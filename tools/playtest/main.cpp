@@ -64,7 +64,11 @@ int Play(const Flags& flags) {
     if (!flags.game.dataDir.empty()) folder.emplace(flags.game.dataDir);
     Playtest playtest(folder ? flags.game.SetupFor(*folder) : flags.game.Setup(), flags.settings);
     playtest.onLevelCompleted.Register(Print);
-    flags.monkeySeconds > 0 ? PlayWithMonkey(playtest, flags) : PlayLevels(playtest, flags);
+    if (flags.monkeySeconds > 0) {
+        PlayWithMonkey(playtest, flags);
+    } else {
+        PlayLevels(playtest, flags);
+    }
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

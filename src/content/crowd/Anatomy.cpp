@@ -53,6 +53,12 @@ MaterialPtr Painted(float gloss) {
     return MakeMaterial({.gloss = gloss});
 }
 
+FigurePtr Rocking(MeshBuilder mesh, Vec3 swing, float seconds, float bounce) {
+    const Figure::Clip rock{
+        .name = "Rock", .seconds = seconds, .bounce = bounce, .motions = {{.swing = swing}}};
+    return std::make_shared<Figure>(Figure{{{mesh.Build()}}, {rock}});
+}
+
 StylePtr Splash(int count, float size, std::vector<Color> colors) {
     return MakeStyle({.burst = count,
                       .lifetime = {0.45f, 0.8f},
@@ -94,6 +100,12 @@ void AddBody(Object& object, Build build, float mass) {
     body.upright = true;
     body.mass = mass;
     AddShape(object, build);
+}
+
+void AddBossBody(Object& object, Build build, float mass) {
+    object.SetTag(tags::kBoss);
+    object.SetLayer(layers::kBoss);
+    AddBody(object, build, mass);
 }
 
 Eatable& AddEatable(Object& object, const StylePtr& death) {

@@ -20,6 +20,8 @@ namespace anatomy {
 
 using FigurePtr = std::shared_ptr<const Figure>;
 
+inline constexpr Color kMouthColor = Color::Hex(0x4a1238);
+
 // A capsule that stands on the object's origin.
 struct Build {
     float radius;
@@ -35,6 +37,8 @@ struct Gait {
 
 // For a mesh that is painted all over.
 MaterialPtr Painted(float gloss = 0.3f);
+// A figure of one piece, which rocks about its origin by so many degrees.
+FigurePtr Rocking(MeshBuilder mesh, Vec3 swing, float seconds, float bounce);
 // Round bits that are thrown up and fall back.
 StylePtr Splash(int count, float size, std::vector<Color> colors = {kWhite});
 
@@ -46,6 +50,7 @@ void AddDeathEffect(Eatable& eatable, const StylePtr& style);
 // The collider and the shadow, and the same with a body that physics moves.
 Collider& AddShape(Object& object, Build build);
 void AddBody(Object& object, Build build, float mass = 1);
+void AddBossBody(Object& object, Build build, float mass = 1);
 // Priced by its size and the level.
 Eatable& AddEatable(Object& object, const StylePtr& death);
 // Makes it pay coins in place of bones: as many as so many common stickmen are worth.

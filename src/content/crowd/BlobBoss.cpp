@@ -5,7 +5,6 @@
 #include "content/kit/Theme.h"
 #include "crowd/DividingBoss.h"
 #include "foundation/Layers.h"
-#include "foundation/Tags.h"
 #include "platform/anim/Animator.h"
 
 // The dividing boss: a scowling blob that bounces along.
@@ -61,10 +60,7 @@ Figure::Limb Body(MeshBuilder mesh, Color color, Color spots) {
     }
     mesh.Detail(14);
     AddEyes(mesh, {0.46f, 1.68f, 0.92f}, 0.36f, true);
-    mesh.Paint(Color::Hex(0x4a1238))
-        .Ellipsoid({0, 1.02f, 1.08f}, {0.66f, 0.3f, 0.3f})
-        .Paint(kWhite)
-        .Detail(8);
+    mesh.Paint(kMouthColor).Ellipsoid({0, 1.02f, 1.08f}, {0.66f, 0.3f, 0.3f}).Paint(kWhite).Detail(8);
     for (const float x : {-0.34f, 0.34f}) mesh.Cone({x, 1.22f, 1.26f}, {x, 0.88f, 1.42f}, 0.13f);
     return {mesh.Build(), kBelly};
 }
@@ -107,10 +103,8 @@ StylePtr Stars() {
 
 struct BlobKind {
     DividingBoss& Build(Object& object) const {
-        object.SetTag(tags::kBoss);
-        object.SetLayer(layers::kBoss);
         // Taller than it looks, so that a small one cannot wedge itself under a large one.
-        AddBody(object, {1.25f, 4}, kMass);
+        AddBossBody(object, {1.25f, 4}, kMass);
         Object& model = object.AddChild("Model");
         model.Add<FigureRenderer>(look.figure, paint);
 

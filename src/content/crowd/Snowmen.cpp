@@ -52,10 +52,8 @@ MeshBuilder Head() {
     return mesh;
 }
 
-Ball Rocking(MeshBuilder mesh, float radius) {
-    const Figure::Clip rock{
-        .name = "Rock", .seconds = 0.9f, .bounce = 0.1f, .motions = {{.swing = {0, 10, 8}}}};
-    return {std::make_shared<Figure>(Figure{{{mesh.Build()}}, {rock}}), radius};
+Ball MakeBall(MeshBuilder mesh, float radius) {
+    return {Rocking(std::move(mesh), {0, 10, 8}, 0.9f, 0.1f), radius};
 }
 
 void Stack(SnowMan& snowman, const std::vector<Ball>& balls, const MaterialPtr& paint) {
@@ -74,7 +72,7 @@ void Stack(SnowMan& snowman, const std::vector<Ball>& balls, const MaterialPtr& 
 
 void LoadSnowman(Content& content, const Json& tuning) {
     const Gait gait(tuning["snowman"]);
-    const std::vector balls{Rocking(Base(), 0.48f), Rocking(Chest(), 0.38f), Rocking(Head(), 0.31f)};
+    const std::vector balls{MakeBall(Base(), 0.48f), MakeBall(Chest(), 0.38f), MakeBall(Head(), 0.31f)};
     const MaterialPtr paint = Painted();
     const StylePtr flurry = Splash(16, 1.3f, {kSnow, Color::Hex(0xcfe9ff)});
 

@@ -5,8 +5,6 @@
 #include "content/kit/Theme.h"
 #include "crowd/JumpingBoss.h"
 #include "crowd/SnowmanPart.h"
-#include "foundation/Layers.h"
-#include "foundation/Tags.h"
 #include "platform/anim/Animator.h"
 
 // The jumping boss: a swaying stack of heads in a pair of big shoes.
@@ -32,7 +30,7 @@ struct StackLook {
 void AddFace(MeshBuilder& mesh) {
     mesh.Detail(12);
     AddEyes(mesh, {0.36f, 0.28f, 0.8f}, 0.27f, true);
-    mesh.Paint(Color::Hex(0x4a1238)).Ellipsoid({0, -0.2f, 0.9f}, {0.42f, 0.17f, 0.18f});
+    mesh.Paint(kMouthColor).Ellipsoid({0, -0.2f, 0.9f}, {0.42f, 0.17f, 0.18f});
     mesh.Paint(kWhite).Box({0, -0.12f, 1.03f}, {0.42f, 0.11f, 0.08f}, 0.03f);
 }
 
@@ -83,9 +81,7 @@ MeshBuilder TopMask(Color wood, Color trim) {
 }
 
 FigurePtr Swaying(MeshBuilder mesh) {
-    const Figure::Clip sway{
-        .name = "Sway", .seconds = 1.5f, .bounce = 0.06f, .motions = {{.swing = {0, 22, 5}}}};
-    return std::make_shared<Figure>(Figure{{{mesh.Build()}}, {sway}});
+    return Rocking(std::move(mesh), {0, 22, 5}, 1.5f, 0.06f);
 }
 
 std::vector<StackLook> Looks() {
@@ -114,9 +110,7 @@ MeshPtr Shoe() {
 
 struct StackKind {
     void Build(Object& object, const StackLook& look, int parts, const std::vector<Vec2>& targets) const {
-        object.SetTag(tags::kBoss);
-        object.SetLayer(layers::kBoss);
-        AddBody(object, {0.95f, 4});
+        AddBossBody(object, {0.95f, 4});
 
         JumpingBoss& boss = object.Add<JumpingBoss>();
         boss.currentSpeed = speed;

@@ -41,38 +41,27 @@ MeshPtr PadMesh(Color color) {
     return pad.Paint(kWhite).Torus({0, 0.07f, 0}, kRadius, 0.07f).Build();
 }
 
+PickupKind MakeKind(std::string name, Color color, BoosterPickupData data) {
+    return {std::move(name), color, std::move(data), PadMesh(color)};
+}
+
 std::vector<PickupKind> MakeKinds(float seconds) {
+    using enum BoosterType;
+    using Data = BoosterPickupData;
     const auto lasting = [seconds](std::string_view effect) {
         return fmt::format("{} for {}s", effect, seconds);
     };
-    std::vector<PickupKind> kinds{
-        {"speed",
-         theme::kVideo,
-         {BoosterType::Speed,
-          BoosterPickupData::kSpeedPlacement,
-          {"boost_speed"},
-          lasting("Race ahead"),
-          "Speed boost"}},
-        {"capacity",
-         theme::kPurple,
-         {BoosterType::Capacity,
-          BoosterPickupData::kCapacityPlacement,
-          {"boost_capacity"},
-          lasting("Belly x2"),
-          "Belly boost"}},
-        {"length",
-         theme::kSnake,
-         {BoosterType::Length,
-          BoosterPickupData::kLengthPlacement,
-          {"boost_length"},
-          lasting("Grow longer"),
-          "Length boost"}},
-        {"money",
-         theme::kCoin,
-         {BoosterType::Money, "MONEY_BOOSTER_PICKUP", {"coins"}, "+{0} coins", "Free coins"}},
+    return {
+        MakeKind("speed", theme::kVideo,
+                 {Speed, Data::kSpeedPlacement, {"boost_speed"}, lasting("Race ahead"), "Speed boost"}),
+        MakeKind(
+            "capacity", theme::kPurple,
+            {Capacity, Data::kCapacityPlacement, {"boost_capacity"}, lasting("Belly x2"), "Belly boost"}),
+        MakeKind("length", theme::kSnake,
+                 {Length, Data::kLengthPlacement, {"boost_length"}, lasting("Grow longer"), "Length boost"}),
+        MakeKind("money", theme::kCoin,
+                 {Money, "MONEY_BOOSTER_PICKUP", {"coins"}, "+{0} coins", "Free coins"}),
     };
-    for (PickupKind& kind : kinds) kind.pad = PadMesh(kind.color);
-    return kinds;
 }
 
 // A round sign that floats over the pad and faces the player.

@@ -33,11 +33,10 @@ void BuildOfflinePopup(Object& popups) {
     kit::Showcase(card, {"moon"}, kPrize);
     kit::Caption(card, "While you were away", kLine);
     popup.moneyText = AddNumber(card, {"coin"});
-    kit::OnClick(kit::VideoButton(card, "OfflineDouble", "Collect x2", kUpperButton).button, popup,
+    kit::OnClick(kit::VideoButton(card, "OfflineDouble", "Collect x2", kUpperButton), popup,
                  &OfflineEarningsPopup::TryToGet2x);
     kit::OnClick(
-        kit::TextButton(card, "OfflineCollect", theme::kGreenButton, "Collect", kLowerButton, {"coin"})
-            .button,
+        kit::TextButton(card, "OfflineCollect", theme::kGreenButton, "Collect", kLowerButton, {"coin"}),
         popup, &OfflineEarningsPopup::Get);
 }
 
@@ -47,12 +46,11 @@ void BuildCleanMapPopup(Object& popups) {
     kit::Showcase(card, {"broom"}, kPrize);
     kit::Caption(card, "Catch everyone who is left", kLine);
     popup.moneyText = AddNumber(card, {"coin"});
-    kit::OnClick(kit::VideoButton(card, "CleanMapVideo", "Get all", kUpperButton).button, popup,
+    kit::OnClick(kit::VideoButton(card, "CleanMapVideo", "Get all", kUpperButton), popup,
                  &CleanMapPopup::TryCleanMap);
-    kit::OnClick(
-        kit::TextButton(card, "CleanMapSkip", theme::kBlueButton, "Next level", kLowerButton, {"arrow_right"})
-            .button,
-        popup, &CleanMapPopup::Close);
+    kit::OnClick(kit::TextButton(card, "CleanMapSkip", theme::kBlueButton, "Next level", kLowerButton,
+                                 {"arrow_right"}),
+                 popup, &CleanMapPopup::Close);
 }
 
 // A chest can come ready under its offer. There is nothing left to offer then, and its widget opens it.
@@ -75,7 +73,7 @@ void BuildChestPopup(Object& popups) {
     kit::Showcase(card, {"chest"}, kPrize);
     kit::Caption(card, "Unlocks in", kLine);
     popup.chestTimer = AddNumber(card, {"clock"});
-    kit::OnClick(kit::VideoButton(card, "ChestVideo", "Open now", kLowerButton).button, popup,
+    kit::OnClick(kit::VideoButton(card, "ChestVideo", "Open now", kLowerButton), popup,
                  &ChestRewardPopup::TryOpenChest);
     kit::OnClick(kit::CloseButton(card, "ChestClose"), popup, &ChestRewardPopup::Close);
 }
@@ -102,8 +100,7 @@ void BuildResultPopup(Object& popups) {
     popup.tweens.emplace_back(kit::PopIn(*popup.image->Owner().Parent(), 0.15f));
     popup.descriptionLabel = kit::Caption(card, "", {{0, -295}, {380, 56}, anchor::kTop}, 38);
     kit::OnClick(
-        kit::TextButton(card, "RewardCollect", theme::kGreenButton, "Collect", kLowerButton, {"check"})
-            .button,
+        kit::TextButton(card, "RewardCollect", theme::kGreenButton, "Collect", kLowerButton, {"check"}),
         popup, &RewardResultPopup::GetReward);
 }
 
@@ -116,8 +113,7 @@ void BuildBoosterPopup(Object& popups, const Content& content) {
     popup.Description = kit::Caption(parts.card, "", {{-148, 34}, {250, 70}, anchor::kRight});
     popup.cashData = content.cash;
     kit::OnClick(
-        kit::VideoButton(parts.card, "BoosterVideo", "Get it", {{-148, -56}, {220, 70}, anchor::kRight})
-            .button,
+        kit::VideoButton(parts.card, "BoosterVideo", "Get it", {{-148, -56}, {220, 70}, anchor::kRight}),
         popup, &BoostersPopup::TryHandleReward);
     kit::OnClick(kit::CloseButton(parts.card, "BoosterClose"), popup, &BoostersPopup::Close);
 }

@@ -33,7 +33,7 @@ void AddSettingsPopup(Object& parent) {
     popup.vibrationOff = addSwitch("VibrationOff", theme::kGrayButton, "Off");
 
     Object& privacy = AddRow(card, -68, {"shield"}, "Privacy");
-    kit::OnClick(kit::TextButton(privacy, "Privacy", theme::kBlueButton, "View", kControl).button, popup,
+    kit::OnClick(kit::TextButton(privacy, "Privacy", theme::kBlueButton, "View", kControl), popup,
                  &SettingsPopup::PrivacySettingsClick);
 }
 

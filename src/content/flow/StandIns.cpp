@@ -35,7 +35,11 @@ public:
 private:
     static void Follow(UiPopup& card, bool wanted) {
         if (wanted == !card.hide) return;
-        wanted ? card.Show() : card.Close();
+        if (wanted) {
+            card.Show();
+        } else {
+            card.Close();
+        }
     }
 };
 
@@ -79,12 +83,10 @@ void AddTestVideoPopup(Object& parent) {
     Object& card = kit::Furnish(popup, "Test video", {.size = {440, 250}}).card;
     kit::Caption(card, "How does the video end?", {{0, 42}, {380, 44}});
     kit::OnClick(
-        kit::TextButton(card, "TestFail", theme::kRedButton, "Fail", {{-102, -50}, {190, 70}}, {"close"})
-            .button,
+        kit::TextButton(card, "TestFail", theme::kRedButton, "Fail", {{-102, -50}, {190, 70}}, {"close"}),
         popup, &RewardedVideoPopup::Fail);
     kit::OnClick(kit::TextButton(card, "TestSuccess", theme::kGreenButton, "Reward", {{102, -50}, {190, 70}},
-                                 {"check"})
-                     .button,
+                                 {"check"}),
                  popup, &RewardedVideoPopup::Success);
 }
 

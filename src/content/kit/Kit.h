@@ -110,6 +110,10 @@ template <class Owner, class Method>
 void OnClick(Button& button, Owner& owner, Method method) {
     button.onClick.Register(&owner, method);
 }
+template <class Owner, class Method>
+void OnClick(const ButtonParts& parts, Owner& owner, Method method) {
+    OnClick(parts.button, owner, method);
+}
 
 }  // namespace kit
 }  // namespace coil

@@ -5,7 +5,7 @@
 #include "content/levels/PlacementReader.h"
 #include "levels/LevelEvent.h"
 #include "levels/LevelLoaderAsync.h"
-#include "platform/core/Assets.h"
+#include "platform/core/Json.h"
 
 namespace coil {
 namespace {

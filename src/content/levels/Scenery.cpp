@@ -84,7 +84,7 @@ public:
 
 private:
     void Plant(const std::vector<MeshPtr>& choices, Vec3 place) {
-        const Mesh& model = *choices[random.Below(static_cast<int>(choices.size()))];
+        const Mesh& model = *random.Pick(choices);
         const float turn = random.Range(0, 360), size = random.Range(0.8f, 1.15f);
         plants.Place(place, TurnAboutY(turn), Vec3(size)).Append(model);
     }

@@ -2,9 +2,7 @@
 
 #include "content/kit/Theme.h"
 
-namespace coil {
-
-namespace snake_effects {
+namespace coil::snake_effects {
 namespace {
 
 using Shape = ParticleStyle::Shape;
@@ -92,6 +90,4 @@ StylePtr BoneDust() {
                       .size = {0.03f, 0.06f}});
 }
 
-}  // namespace snake_effects
-
-}  // namespace coil
+}  // namespace coil::snake_effects

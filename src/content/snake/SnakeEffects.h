@@ -2,9 +2,7 @@
 
 #include "platform/render/ParticleEffect.h"
 
-namespace coil {
-
-namespace snake_effects {
+namespace coil::snake_effects {
 
 // These two are measured in the radius of the loop.
 StylePtr LoopClosed();
@@ -19,6 +17,4 @@ StylePtr CapacityBoost();
 // In the scale of a carried bone.
 StylePtr BoneDust();
 
-}  // namespace snake_effects
-
-}  // namespace coil
+}  // namespace coil::snake_effects

@@ -95,7 +95,7 @@ void BoostersUI::StepBoosterOffer() {
 
 void BoostersUI::OfferIdleBooster() {
     do {
-        _lastBoosterShown = _otherBoostersList[Random::Below(static_cast<int>(_otherBoostersList.size()))];
+        _lastBoosterShown = Random::Pick(_otherBoostersList);
     } while (_lastBoosterShown->IsBoosting());
     _lastBoosterShown->Owner().SetActive(true);
     _otherBoostersTimerCooldown = _otherBoosterTimers.CashTimerShowing;

@@ -18,6 +18,11 @@ public:
     float Range(float from, float to) { return from + (to - from) * Value(); }
     // From 0 to `count` - 1.
     int Below(int count);
+    // One item of a list that is not empty.
+    template <class List>
+    auto Pick(const List& list) {
+        return list[Below(static_cast<int>(list.size()))];
+    }
     Vec2 InUnitCircle();
     Vec3 InUnitSphere();
 
@@ -39,6 +44,10 @@ public:
     static Vec2 InUnitCircle() { return Instance().stream.InUnitCircle(); }
     static Vec3 InUnitSphere() { return Instance().stream.InUnitSphere(); }
 
+    template <class List>
+    static auto Pick(const List& list) {
+        return Instance().stream.Pick(list);
+    }
     template <class List>
     static void Shuffle(List& list) {
         for (int left = static_cast<int>(list.size()); left > 1; --left) {

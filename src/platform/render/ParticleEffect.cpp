@@ -120,7 +120,7 @@ void ParticleEffect::Emission::AddParticles(std::vector<Particle>& particles) co
         const float spin = random.Range(-kFastestSpin, kFastestSpin) * (age + 1);
         Color tint = color;
         if (!style.colors.empty()) {
-            tint = tint * style.colors[random.Below(static_cast<int>(style.colors.size()))];
+            tint = tint * random.Pick(style.colors);
         }
         if (age >= lifetime) continue;
 

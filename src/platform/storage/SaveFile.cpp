@@ -2,27 +2,18 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include "platform/core/Error.h"
-#include "platform/core/Math.h"
+#include "platform/storage/Database.h"
 
 namespace coil {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 constexpr std::uintmax_t kPageBytes = 4096;
-
-// The file's contents are at fault, and not the disk or the game.
-class Damage : public Error {
-    using Error::Error;
-};
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
@@ -35,90 +26,7 @@ bool EndsInsideAPage(const fs::path& file) {
     return exists(file) && fs::file_size(file) % kPageBytes != 0 && (!exists(log) || fs::is_empty(log));
 }
 
-std::string TextAt(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
-
-PrefStore::Value ValueAt(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return SaturatingInt(sqlite3_column_double(row, column));
-        case SQLITE_TEXT: return TextAt(row, column);
-        case SQLITE_FLOAT: {
-            const double number = sqlite3_column_double(row, column);
-            if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
-        }
-    }
-    return {};
-}
-
-void Bind(sqlite3_stmt* statement, int slot, std::monostate) {
-    sqlite3_bind_null(statement, slot);
-}
-void Bind(sqlite3_stmt* statement, int slot, int value) {
-    sqlite3_bind_int(statement, slot, value);
-}
-void Bind(sqlite3_stmt* statement, int slot, float value) {
-    sqlite3_bind_double(statement, slot, value);
-}
-void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
-    sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-}
-
 }  // namespace
-
-class SaveFile::Database {
-public:
-    explicit Database(const fs::path& file) : name(file) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(name.c_str(), &opened);
-        handle.reset(opened);
-        Check(result);
-    }
-
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        Check(sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr));
-        return {statement, sqlite3_finalize};
-    }
-
-    // True while there are rows.
-    bool Step(const Statement& statement) { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
-
-    // Gives the first column of the first row, if there is one.
-    std::string Run(const char* sql) {
-        const Statement statement = Prepare(sql);
-        return Step(statement) ? TextAt(statement.get(), 0) : std::string();
-    }
-
-    bool IsBlank() { return Run("SELECT name FROM sqlite_master").empty(); }
-
-    // Call it before anything is read. A damaged header can pass the check and forbid all writing.
-    void Verify() {
-        const int readOnly = sqlite3_db_readonly(handle.get(), "main");
-        if (Run("PRAGMA integrity_check") != "ok" || sqlite3_db_readonly(handle.get(), "main") != readOnly) {
-            throw Damage("The check failed");
-        }
-    }
-
-    void RollBack() { sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
-
-    // Closing normally folds the write-ahead log into the file. A damaged one must stay as it was found.
-    void KeepLogOnClose(bool keep) {
-        sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep, nullptr);
-    }
-
-private:
-    int Check(int result) const {
-        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-        if (damaged) throw Damage("{}: {}", name, sqlite3_errmsg(handle.get()));
-        throw Error("{}: {}", name, sqlite3_errmsg(handle.get()));
-    }
-
-    std::string name;
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, sqlite3_close};
-};
 
 SaveFile::SaveFile(const fs::path& folder)
     : file(folder / "save.db"), backup(folder / "save.backup.db"), restoring(folder / "save.restoring.db") {
@@ -196,9 +104,9 @@ void SaveFile::BackUp() {
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         Flush();
         fs::remove(fresh);
-        const Statement copy = database->Prepare("VACUUM INTO ?");
-        Bind(copy.get(), 1, fresh);
-        database->Step(copy);
+        Database::Statement copy = database->Prepare("VACUUM INTO ?");
+        copy.Bind(1, fresh);
+        copy.Step();
         fs::rename(fresh, backup);
     } catch (const std::exception& failure) {
         Log::Warning("No copy of the save could be made: {}", failure.what());
@@ -211,8 +119,8 @@ void SaveFile::BackUp() {
 PrefStore::Table SaveFile::Load() {
     if (database->IsBlank()) return {};
     Table table;
-    const Statement rows = database->Prepare("SELECT key, value FROM prefs");
-    while (database->Step(rows)) table[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    Database::Statement rows = database->Prepare("SELECT key, value FROM prefs");
+    while (rows.Step()) table[rows.TextAt(0)] = rows.ValueAt(1);
     return table;
 }
 
@@ -221,12 +129,13 @@ void SaveFile::Commit(bool wipeFirst, Changes changes) {
     try {
         database->Run("BEGIN");
         if (wipeFirst) database->Run("DELETE FROM prefs");
-        const Statement write = database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        Database::Statement write =
+            database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         for (const auto* change : changes) {
-            Bind(write.get(), 1, change->first);
-            std::visit([&](const auto& value) { Bind(write.get(), 2, value); }, change->second);
-            database->Step(write);
-            sqlite3_reset(write.get());
+            write.Bind(1, change->first);
+            std::visit([&](const auto& value) { write.Bind(2, value); }, change->second);
+            write.Step();
+            write.Reset();
         }
         database->Run("COMMIT");
     } catch (const Error&) {

@@ -7,6 +7,8 @@
 
 namespace coil {
 
+class Database;
+
 // The store on disk: save.db in a folder. A damaged file is set aside, and the game goes on from the
 // copy made at the last good start.
 class SaveFile : public PrefStore {
@@ -20,8 +22,6 @@ public:
     void Flush() override;
 
 private:
-    class Database;
-
     bool OpenIfSound();
     void Recover() const;
     void FinishRestoring() const;

@@ -172,7 +172,7 @@ void Antics::GoAway() {
 }
 
 void Antics::SetClock() {
-    const float most = AnyOf(kClockJumps, random);
+    const float most = random.Pick(kClockJumps);
     const auto jump = static_cast<std::int64_t>(random.Range(-most, most));
     script.push_back([&time = playtest.launchTime, jump] {
         time = std::clamp(time + jump, *kEarliestDate.ToSeconds(), *kLatestDate.ToSeconds());
@@ -188,7 +188,7 @@ void Antics::Stutter() {
 }
 
 void Antics::Resize() {
-    script.push_back([size = AnyOf(kScreenSizes, random)] { Screen::Instance().Resize(size, {}); });
+    script.push_back([size = random.Pick(kScreenSizes)] { Screen::Instance().Resize(size, {}); });
 }
 
 void Antics::Idle() {

@@ -19,7 +19,11 @@ Monkey::Monkey(Playtest& playtest, std::uint64_t seed)
 }
 
 void Monkey::Step() {
-    inBurst ? StepBurst() : StepPlay();
+    if (inBurst) {
+        StepBurst();
+    } else {
+        StepPlay();
+    }
 }
 
 bool Monkey::HasRecovered() const {

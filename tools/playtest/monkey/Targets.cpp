@@ -41,7 +41,7 @@ Vec2 Targets::AnyButton() {
 
     const auto count = [this](Ref<Button> button) -> int& { return timesPicked[button->Owner().Name()]; };
     const Ref<Button> button =
-        random.Value() < kLeastPickedChance ? std::ranges::min(buttons, {}, count) : AnyOf(buttons, random);
+        random.Value() < kLeastPickedChance ? std::ranges::min(buttons, {}, count) : random.Pick(buttons);
     if (!anyWillDo) ++count(button);
     return Canvas::ScreenPointOf(button->Owner());
 }
@@ -50,7 +50,7 @@ Vec2 Targets::AnyPlace() {
     const auto places = World::FindAll<SinglePlace>();
     if (places.empty()) return AnyPoint();
     const Camera& camera = *MetaGameManager::Require().Owner().Get<DragController>()->DragCamera;
-    return camera.WorldToScreen(AnyOf(places, random)->GetPlaceSitPosition());
+    return camera.WorldToScreen(random.Pick(places)->GetPlaceSitPosition());
 }
 
 Ref<Object> Targets::AnyLandmark() {
@@ -58,7 +58,7 @@ Ref<Object> Targets::AnyLandmark() {
     AddAll<Trigger>(landmarks);
     AddAll<BoosterPickup>(landmarks);
     AddAll<Egg>(landmarks);
-    return landmarks.empty() ? nullptr : AnyOf(landmarks, random);
+    return landmarks.empty() ? nullptr : random.Pick(landmarks);
 }
 
 }  // namespace coil::playtest

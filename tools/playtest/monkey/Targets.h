@@ -12,11 +12,6 @@ class Object;
 
 namespace coil::playtest {
 
-template <class List>
-auto AnyOf(const List& list, RandomStream& random) {
-    return list[random.Below(static_cast<int>(list.size()))];
-}
-
 // Picks what the monkey goes for. Points are screen points.
 class Targets {
 public:

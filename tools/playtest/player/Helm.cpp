@@ -55,7 +55,11 @@ void Helm::HeadFor(Vec2 goal) {
 
 bool Helm::StopAt(Vec2 goal, float within) {
     const bool there = Distance(head, goal) <= std::max(within, Speed() * Time::Delta());
-    there ? Rest() : HeadFor(goal);
+    if (there) {
+        Rest();
+    } else {
+        HeadFor(goal);
+    }
     return there;
 }
 
