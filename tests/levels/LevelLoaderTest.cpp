@@ -129,7 +129,7 @@ TEST_F(LevelLoaderTest, TheFirstLevelMakesNoOfferAndStaysCompleteAfterARestart) 
 TEST_F(LevelLoaderTest, AHeadThatRunsPastTheCircleToTheArchStillLeaves) {
     Store("TUTORIAL", 3);
     LaunchAtLevel(0);
-    Enemies().Kill(8);
+    TheSetup().Kill(8);
     WaitForCamera();
     PutSnakeAt(World::FindFirst<NextLevelTrigger>()->Owner().ToWorld({1.6f, 0, 1.3f}));
     EXPECT_TRUE(Until([&] { return TheLevel().level == kMeadow; }));
