@@ -111,8 +111,9 @@ Values GarbageFor(const std::string& key, const Value& sound) {
     Values garbage;
     if (kHostileTexts.contains(key)) garbage = kHostileTexts.at(key);
     for (const Values* values : {&kInts, &kFloats, &kTexts}) {
-        if (values->front().index() == sound.index())
+        if (values->front().index() == sound.index()) {
             garbage.insert(garbage.end(), values->begin(), values->end());
+        }
     }
     for (const Value& other : {Value(), Value(7), Value(0.5f), Value("7")}) {
         if (other.index() != sound.index()) garbage.push_back(other);

@@ -20,8 +20,9 @@ std::vector<std::string> ReadOrder(const Json& list, const LevelCatalog& catalog
     std::vector<std::string> names;
     for (const Json& entry : list.Items()) {
         const auto found = catalog.plans.find(entry.As<std::string>());
-        if (found == catalog.plans.end())
+        if (found == catalog.plans.end()) {
             entry.Fail(fmt::format("there is no levels/{}.json", entry.As<std::string>()));
+        }
         const LevelPlan::Type type = found->second.type;
         if (names.empty() != (type == LevelPlan::Type::Tutorial)) {
             entry.Fail("the tutorial comes first, and once");
