@@ -118,7 +118,7 @@ void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Mater
 void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback) {
     if (material.color.a <= 0 || model.indexCount == 0) return;
     const Batch batch{.seeThrough = material.color.a < 1,
-                      .variant = {material.pattern, model.kind, FinishOf(material, model)},
+                      .variant = {model.kind, material.pattern, FinishOf(material, model)},
                       .modelSerial = model.serial,
                       .lit = material.lit && material.pattern != Pattern::Lava,
                       .paintCovers = material.vertexColorsCover,

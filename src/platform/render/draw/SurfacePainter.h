@@ -28,7 +28,8 @@ private:
         Vec4 patternColorAndSize;
         Vec4 playback;
     };
-    // What may not, in the order of drawing: patterned ground and sea come after what stands on them.
+    // What may not, in the order of drawing: ground and sea come after the scenery that hides them,
+    // and before the crowd, so that software GL fills them in while it sets the crowd up.
     struct Batch {
         bool seeThrough;
         SurfaceVariant variant;

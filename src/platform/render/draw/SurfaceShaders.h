@@ -16,8 +16,8 @@ struct SurfaceVariant {
         Tiny,
     };
 
-    Pattern pattern = Pattern::None;
     Model::Kind kind = Model::Kind::Mesh;
+    Pattern pattern = Pattern::None;
     Finish finish = Finish::Matte;
 
     auto operator<=>(const SurfaceVariant&) const = default;

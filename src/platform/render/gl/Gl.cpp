@@ -9,7 +9,18 @@ namespace {
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr std::string_view kInclude = "#include \"";
 
+// In indices.
+constexpr size_t kLongDraw = 15'000;
+
 int drawCalls = 0;
+
+// Software GL sets triangles up on the calling thread, and its other threads fill them in only after a flush.
+// One before a long draw lets both work at once. On a phone's GPU it would cost a copy of the picture.
+void ShareWorkBefore(size_t indexCount) {
+    static const bool software =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    if (software && indexCount >= kLongDraw) glFlush();
+}
 
 void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t offset, Per per) {
     glEnableVertexAttribArray(location);
@@ -104,6 +115,7 @@ void Program::Set(const char* uniform, std::span<const Vec4> values) const {
 
 void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {
     ++drawCalls;
+    ShareWorkBefore(indexCount * instances);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)),
                             static_cast<GLsizei>(instances));
