@@ -113,5 +113,10 @@ TEST_F(LongPlaytestTest, WithVideosItOpensAChestBuysASkinAndSpinsTheWheelTwice) 
     playtest.reset();
 }
 
+TEST_F(LongPlaytestTest, NoOfferHoldsItUpWhenThereAreNoVideos) {
+    Launch({.seed = 1, .services = LocalServices({.hasVideos = false})}, {.fps = 30, .videos = true});
+    PlayUpTo(7);
+}
+
 }  // namespace
 }  // namespace coil::playtest

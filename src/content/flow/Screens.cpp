@@ -50,7 +50,7 @@ Button& AddBossReward(BossVictoryScreen& screen, Object& panel, const Sprite& pr
         kit::Icon(upgrades, {icon}, {{x, 0}, {54, 54}});
         x += 64;
     }
-    Button& video = kit::VideoButton(panel, "BossVideo", "+2 levels", {{0, -138}, kWideButton}).button;
+    Button& video = kit::VideoButton(panel, "BossVideo", "Or +2 levels", {{0, -138}, kWideButton}).button;
     kit::OnClick(video, screen, &BossVictoryScreen::TryToLevelUp);
     return kit::TextButton(panel, "BossClaim", theme::kGreenButton, "Claim", {{0, -222}, kWideButton},
                            {"check"})

@@ -76,7 +76,8 @@ bool Menus::AnswerPopups() {
 bool Menus::BuyUpgrade() {
     const UpgradePopup& panel = *UpgradePopup::instance;
     if (!panel.isOpen) return false;
-    if (const auto row = NextPurchase()) return tapper.Tap(*panel.entries[*row]->button);
+    if (const auto row = NextPurchase())
+        return !IsRowOutOfDate(*row) && tapper.Tap(*panel.entries[*row]->button);
     return WantsVideo() && std::ranges::any_of(panel.entries, [this](Ref<UpgradePopupEntry> row) {
                return row->videoButton->IsActive() && tapper.Tap(*row->button);
            });

@@ -174,14 +174,16 @@ bool Pilot::Collect(const LevelStructure& level) {
 }
 
 bool Pilot::Upgrade(const LevelStructure& level) {
-    if (!NextPurchase()) return false;
+    const std::optional<size_t> row = NextPurchase();
+    if (!row) return false;
     const Vec2 away = helm.Head() - OnMap(*level.upgrade);
     const bool outside = Length(away) > kOutsideZone * level.Owner().LocalScale().x;
     if (steppingOut && !outside) {
         helm.HeadFor(OnMap(level));
         return true;
     }
-    steppingOut = StandIn(*level.upgrade) && level.upgrade->blocked && !UpgradePopup::instance->isOpen &&
+    const bool needsReopening = !UpgradePopup::instance->isOpen || IsRowOutOfDate(*row);
+    steppingOut = StandIn(*level.upgrade) && level.upgrade->blocked && needsReopening &&
                   helm.Head() == OnMap(Snake::Require());
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
+#include "economy/upgrades/UpgradePopupEntry.h"
+#include "platform/ui/Controls.h"
 
 namespace coil::playtest {
 
@@ -16,6 +18,11 @@ std::optional<size_t> NextPurchase() {
         if (!cheapest || price < options[*cheapest]->GetPrice()) cheapest = row;
     }
     return cheapest;
+}
+
+bool IsRowOutOfDate(size_t row) {
+    const UpgradePopupEntry& entry = *UpgradePopup::instance->entries[row];
+    return entry.videoButton->IsActive() || !entry.button->interactable;
 }
 
 }  // namespace coil::playtest
