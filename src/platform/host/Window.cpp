@@ -28,8 +28,8 @@ const char* DriversFor(Display::Kind kind) {
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
 #endif
 }
 
