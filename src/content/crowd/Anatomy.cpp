@@ -146,7 +146,8 @@ void LightenWithSize(Object& object) {
 }
 
 void AddPool(Content& content, const std::string& id, const Json& tuning, EnemyBuilder build) {
-    const int size = tuning.Get<int>("pool");
+    constexpr int kLargestPool = 10'000;
+    const int size = tuning["pool"].Count(kLargestPool);
     content.pooled.emplace_back(id, [=](Object& object) -> BrenmarPooledPrefab& {
         Enemy& enemy = build(object);
         BrenmarPooledPrefab& pooled = object.Add<BrenmarPooledPrefab>();

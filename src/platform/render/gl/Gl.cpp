@@ -29,13 +29,15 @@ void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t of
     glVertexAttribDivisor(location, per == Per::Instance);
 }
 
-std::string ReadShader(std::string_view file) {
+// `files` lists all that went into it, any of which may be the one that does not compile.
+std::string ReadShader(std::string_view file, std::string& files) {
+    files += fmt::format("{}shaders/{}", files.empty() ? "" : " + ", file);
     std::string source = assets::ReadText(fmt::format("shaders/{}", file));
     for (size_t at; (at = source.find(kInclude)) != std::string::npos;) {
         const size_t name = at + kInclude.size();
         const size_t end = source.find('"', name);
         if (end == std::string::npos) throw Error("shaders/{}: an include lacks its closing quote", file);
-        source.replace(at, end + 1 - at, ReadShader(source.substr(name, end - name)));
+        source.replace(at, end + 1 - at, ReadShader(source.substr(name, end - name), files));
     }
     return source;
 }
@@ -48,7 +50,8 @@ std::string FirstLogLine(GLuint name, decltype(glGetShaderInfoLog) readLog) {
 }
 
 void Attach(GLuint program, GLenum stage, std::string_view file, std::string_view defines) {
-    const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, ReadShader(file));
+    std::string files;
+    const std::string source = fmt::format("{}{}\n#line 1\n{}", kPreamble, defines, ReadShader(file, files));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -58,7 +61,7 @@ void Attach(GLuint program, GLenum stage, std::string_view file, std::string_vie
     glDeleteShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) throw Error("shaders/{}: {}", file, FirstLogLine(shader, glGetShaderInfoLog));
+    if (!compiled) throw Error("{}: {}", files, FirstLogLine(shader, glGetShaderInfoLog));
 }
 
 }  // namespace
