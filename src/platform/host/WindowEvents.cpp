@@ -71,7 +71,8 @@ void WindowEvents::DeliverInput(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return mouse(event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, event.button.x, event.button.y);
+            return mouse(event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up, event.button.x,
+                         event.button.y);
         case SDL_MOUSEMOTION: return mouse(Phase::Move, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL: return Input::Send(WheelEvent{event.wheel.preciseY});
         case SDL_FINGERDOWN: return finger(Phase::Down);

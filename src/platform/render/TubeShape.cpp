@@ -81,7 +81,8 @@ void TubeShape::AddSpan(const Ring& from, const Ring& to) {
     const float length = Length(chord);
     const Vec3 leaving = from.tangent * length, arriving = to.tangent * length;
     const Vec3 square = 3.0f * chord - 2.0f * leaving - arriving, cube = leaving + arriving - 2.0f * chord;
-    const float bend = (Distance(leaving, chord) + Distance(chord, arriving) + std::abs(to.radius - from.radius)) / length;
+    const float bend =
+        (Distance(leaving, chord) + Distance(chord, arriving) + std::abs(to.radius - from.radius)) / length;
     const int steps = std::clamp(SaturatingInt(bend / kBendPerRing), 0, kMostRingsPerSpan - 1) + 1;
     for (int step = 1; step <= steps; ++step) {
         const float t = static_cast<float>(step) / steps;
@@ -129,7 +130,8 @@ void TubeShape::AddSkin(size_t ringIndex) {
         const Vec3 out = right * kCircle[side].x + ring.up * kCircle[side].y;
         const auto here = static_cast<std::uint32_t>(vertices.size());
         vertices.push_back({{ring.center + out * radius, out * upright + ring.tangent * lean, color},
-                            ring.tangent * upright, {ring.along, static_cast<float>(side) / kSides - 0.5f}});
+                            ring.tangent * upright,
+                            {ring.along, static_cast<float>(side) / kSides - 0.5f}});
         if (ringIndex == 0 || side == 0) continue;
         const std::uint32_t behind = here - (kSides + 1);
         indices.insert(indices.end(), {behind - 1, here - 1, here, behind - 1, here, behind});

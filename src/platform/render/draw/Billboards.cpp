@@ -15,7 +15,9 @@ void Billboards::Add(const std::array<Corner, 4>& quad) {
 }
 
 void Billboards::Add(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color32 color, float shape) {
-    const auto at = [&](float x, float y) { return Corner{center + halfWidth * x + halfHeight * y, {x, y}, shape, color}; };
+    const auto at = [&](float x, float y) {
+        return Corner{center + halfWidth * x + halfHeight * y, {x, y}, shape, color};
+    };
     Add({at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)});
 }
 

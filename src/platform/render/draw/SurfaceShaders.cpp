@@ -4,8 +4,8 @@ namespace coil {
 namespace {
 
 // In the order of their enumerations.
-constexpr std::string_view kPatterns[] = {"PLAIN", "CHECKER", "STRIPES", "SPOTS", "DIAMONDS", "ZIGZAG",
-                                          "SCALES", "STARS", "RAINBOW", "WATER", "LAVA"};
+constexpr std::string_view kPatterns[] = {"PLAIN",  "CHECKER", "STRIPES", "SPOTS", "DIAMONDS", "ZIGZAG",
+                                          "SCALES", "STARS",   "RAINBOW", "WATER", "LAVA"};
 constexpr std::string_view kKinds[] = {"MESH", "FIGURE", "TUBE"};
 constexpr std::string_view kFinishes[] = {"MATTE", "SHINY", "TINY"};
 

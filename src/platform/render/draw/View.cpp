@@ -43,7 +43,8 @@ View::View(const Camera& camera)
     ambientColor = light ? light->ambient : Light::kDayShade;
 
     const Vec2 half = camera.HalfView();
-    sides = {Unit(ahead * half.x + right), Unit(ahead * half.x - right), Unit(ahead * half.y + up), Unit(ahead * half.y - up)};
+    sides = {Unit(ahead * half.x + right), Unit(ahead * half.x - right), Unit(ahead * half.y + up),
+             Unit(ahead * half.y - up)};
     pixelsPerSlope = Screen::Size().y / half.y;
 }
 
