@@ -8,6 +8,7 @@
 #include "snake/ChinSnake.h"
 #include "snake/Item.h"
 #include "snake/SnakeBody.h"
+#include "snake/SnakeData.h"
 #include "snake/SnakeFeedback.h"
 #include "snake/SnakeFever.h"
 #include "support/FieldTest.h"
@@ -58,7 +59,8 @@ TEST_F(SnakeTest, CapacityAndSpeedFollowMultipliersBoostersAndAFullBelly) {
         Frames(1);
         return Movement().speed;
     };
-    EXPECT_FLOAT_EQ(speed(), 13);
+    const float plain = TheSnake().data->SnakeSpeed->GetValue() + 0.3f * 10;
+    EXPECT_FLOAT_EQ(speed(), plain);
     RewardManager::Require().capacityReward.Set(1.5f);
     RewardManager::Require().speedReward.Set(2);
 
@@ -66,14 +68,14 @@ TEST_F(SnakeTest, CapacityAndSpeedFollowMultipliersBoostersAndAFullBelly) {
     EXPECT_TRUE(TheSnake().CanEat());
     Belly().AddValue(1, 1);
     EXPECT_TRUE(TheSnake().CapacityFull());
-    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f);
+    EXPECT_FLOAT_EQ(speed(), plain * 2 * 1.5f);
     EXPECT_TRUE(World::FindFirst<SnakeCapacityFeedback>()->maxFeedback->IsActive());
 
     BoosterManager::Instance().SpeedBoost.ActivateBooster();
-    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f * 1.2f);
+    EXPECT_FLOAT_EQ(speed(), plain * 2 * 1.5f * 1.2f);
     BoosterManager::Instance().CapacityBoost.ActivateBooster();
     EXPECT_EQ(TheSnake().Capacity(), 45);
-    EXPECT_FLOAT_EQ(speed(), 26 * 1.5f);
+    EXPECT_FLOAT_EQ(speed(), plain * 2 * 1.5f);
 }
 
 TEST_F(SnakeTest, BellySharesOutMoneyAndFillsFromTheTail) {
