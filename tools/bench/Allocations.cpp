@@ -34,9 +34,7 @@ std::int64_t AllocationsSoFar() {
 
 }  // namespace coil::bench
 
-// The standard library's other forms end up in these. The address sanitizer brings a whole set of its own,
-// which must not be mixed with them.
-#ifndef __SANITIZE_ADDRESS__
+// The standard library's other forms end up in these.
 void* operator new(size_t size, std::align_val_t alignment) {
     return coil::bench::OrThrow(coil::bench::Allocate(size, static_cast<size_t>(alignment)));
 }
@@ -49,4 +47,3 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
-#endif
