@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(COIL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    add_library(coil_sanitizers OBJECT tests/Sanitizers.cpp)
+    link_libraries(coil_sanitizers)
 endif()
 
 find_program(CCACHE ccache)
