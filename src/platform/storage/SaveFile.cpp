@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -14,16 +15,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kPageBytes = 4096;
+constexpr int kLogHeaderBytes = 32;
+constexpr int kLogPageHeaderBytes = 24;
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
 }
 
-// The end of a page that is cut short reads as zeros, which no check inside the file notices. But a log
+// After its header, the log is a row of pages. Each has a header that starts with its number, big-endian.
+bool LogHolds(const fs::path& log, std::uintmax_t page) {
+    std::ifstream in(log, std::ios::binary);
+    in.ignore(kLogHeaderBytes);
+    for (char header[kLogPageHeaderBytes]; in.read(header, sizeof header); in.ignore(kPageBytes)) {
+        std::uintmax_t number = 0;
+        for (const unsigned char byte : std::span(header, 4)) number = number << 8 | byte;
+        if (number == page) return true;
+    }
+    return false;
+}
+
+// The end of a page that is cut short reads as zeros, which no check inside the file notices. But the log
 // may hold that page, which was then still being copied over.
-bool EndsInsideAPage(const fs::path& file) {
-    const fs::path log = Beside(file, "-wal");
-    return exists(file) && fs::file_size(file) % kPageBytes != 0 && (!exists(log) || fs::is_empty(log));
+bool HasLostPartOfAPage(const fs::path& file) {
+    const std::uintmax_t size = exists(file) ? fs::file_size(file) : 0;
+    return size % kPageBytes != 0 && !LogHolds(Beside(file, "-wal"), size / kPageBytes + 1);
 }
 
 }  // namespace
@@ -48,7 +63,7 @@ bool SaveFile::OpenIfSound() {
     const bool hadProgress = exists(file) && exists(backup);
     // Opening a file that has been cut down to nothing would discard its log.
     if (hadProgress && fs::is_empty(file)) return false;
-    if (EndsInsideAPage(file)) return false;
+    if (HasLostPartOfAPage(file)) return false;
     database = std::make_unique<Database>(file);
     try {
         database->KeepLogOnClose(true);

@@ -189,6 +189,24 @@ TEST_F(PrefsTest, ASaveThatIsCutShortAnywhereNeverGivesWrongValues) {
     }
 }
 
+TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
+    const std::string text(20'000, 'x');
+    Prefs::SetString("Long", text);
+    Frames(1);
+    Kill();
+    fs::resize_file(save, fs::file_size(save) + 100);
+    SetUp();
+    EXPECT_TRUE(Prefs::GetString("Long") == text);
+    EXPECT_FALSE(Logged("damaged"));
+
+    SaveLevel(1);
+    Kill();
+    fs::resize_file(save, fs::file_size(save) - 3000);
+    SetUp();
+    EXPECT_TRUE(Prefs::GetString("Long") == text);
+    EXPECT_TRUE(Logged("damaged"));
+}
+
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     EXPECT_THROW(DataFolder{folder.path}, Error);
     EXPECT_THROW(DataFolder{save / "inside-a-file"}, Error);
