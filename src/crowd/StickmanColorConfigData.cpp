@@ -7,22 +7,31 @@ namespace {
 
 constexpr int kLargestShift = 999;
 
+int CurrentLevel() {
+    int level = 0;
+    LevelLoaderAsync::Find().IfSome([&](const LevelLoaderAsync& loader) { level = loader.Level(); });
+    return level;
+}
+
 }  // namespace
 
 const MaterialPtr& StickmanColorConfigData::GetMaterial(float size) const {
-    const StickmanColorConfig& entry = EntryFor(size);
+    return GetMaterial(size, CurrentLevel());
+}
+
+const MaterialPtr& StickmanColorConfigData::GetMaterial(float size, int level) const {
+    const StickmanColorConfig& entry = EntryFor(size, level);
     return LevelLoaderAsync::Find().IsSome() ? entry.mat : entry.previewMat;
 }
 
 const Sprite& StickmanColorConfigData::GetColorString(float size) const {
-    return EntryFor(size).goalSprite;
+    return EntryFor(size, CurrentLevel()).goalSprite;
 }
 
-const StickmanColorConfigData::StickmanColorConfig& StickmanColorConfigData::EntryFor(float size) const {
+const StickmanColorConfigData::StickmanColorConfig& StickmanColorConfigData::EntryFor(float size,
+                                                                                      int level) const {
     if (config.empty()) throw Error("The stickman colour table is empty");
-    size_t shift = 0;
-    LevelLoaderAsync::Find().IfSome(
-        [&](const LevelLoaderAsync& loader) { shift = std::clamp(loader.Level() - 1, 0, kLargestShift); });
+    const size_t shift = std::clamp(level - 1, 0, kLargestShift);
 
     size_t sizeClass = 0;
     for (size_t i = 0; i < config.size(); ++i) {

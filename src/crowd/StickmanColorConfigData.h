@@ -19,13 +19,15 @@ struct StickmanColorConfigData {
     };
 
     const MaterialPtr& GetMaterial(float size) const;
+    // At a level other than the current one.
+    const MaterialPtr& GetMaterial(float size, int level) const;
     const Sprite& GetColorString(float size) const;
 
     // At least one.
     std::vector<StickmanColorConfig> config;
 
 private:
-    const StickmanColorConfig& EntryFor(float size) const;
+    const StickmanColorConfig& EntryFor(float size, int level) const;
 };
 
 }  // namespace coil

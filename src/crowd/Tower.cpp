@@ -3,6 +3,7 @@
 #include "crowd/StickmanColorConfigData.h"
 #include "crowd/StickmanRagdoll.h"
 #include "foundation/DataManager.h"
+#include "levels/LevelStructure.h"
 #include "platform/render/Renderer.h"
 #include "snake/Snake.h"
 
@@ -14,9 +15,11 @@ void TowerHuman::Start() {
     UpdateColor();
 }
 
+// By its own level, which may be the one that is loaded ahead.
 void TowerHuman::UpdateColor() {
+    const int level = Owner().Root().Get<LevelStructure>()->level;
     _meshRenderer->material =
-        DataManager::Require().StickmanColorConfig()->GetMaterial(Owner().LocalScale().x);
+        DataManager::Require().StickmanColorConfig()->GetMaterial(Owner().LocalScale().x, level);
     for (const Ref<Renderer> limb : ragdoll->Owner().AllInChildren<Renderer>()) {
         limb->material = _meshRenderer->material;
     }

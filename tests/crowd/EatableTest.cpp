@@ -3,6 +3,7 @@
 #include "crowd/StickmanColorConfigData.h"
 #include "crowd/StickmanRagdoll.h"
 #include "crowd/Tower.h"
+#include "foundation/DataManager.h"
 #include "levels/EnemyLevelSetup.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
@@ -117,7 +118,7 @@ TEST_F(EatableTest, ATowerTakesOneBiteALoopAndFallsIntoRagdolls) {
     EXPECT_EQ(Count<StickmanRagdoll>(), 0u);
 }
 
-TEST_F(EatableTest, ATowerLoadedAheadIsPricedAndCountedByItsOwnLevel) {
+TEST_F(EatableTest, ATowerLoadedAheadIsPricedCountedAndColouredByItsOwnLevel) {
     Store("IsAlive_FallenArena2", 0);
     Enter(R"("groups": [{"at": [8, 8]}],
              "things": [{"kind": "tower", "at": [0, 5]}, {"kind": "tower", "name": "Fallen", "at": [5, 0]}])");
@@ -125,6 +126,8 @@ TEST_F(EatableTest, ATowerLoadedAheadIsPricedAndCountedByItsOwnLevel) {
     EXPECT_EQ(TheSetup().ate, 1);
     const Eatable& tower = *First<Tower>()->Owner().GetInParents<Eatable>();
     EXPECT_EQ(tower.money, 3 * tower.space * 3 * 3);
+    EXPECT_EQ(First<TowerHuman>()->_meshRenderer->material,
+              DataManager::Require().StickmanColorConfig()->GetMaterial(1));
 }
 
 TEST_F(EatableTest, APropFliesApartAndIsGone) {

@@ -18,6 +18,8 @@ using namespace anatomy;
 // An egg looks for ground as far down as it is large, before it shrinks away to grow to the snake's size.
 // Dropped at the height of a big snake's head, it needs to be this large to find any.
 constexpr float kScaleAtBirth = 5;
+// Drawn larger than it is, so that it is not lost among the flowers of a late level.
+constexpr float kShownSize = 1.5f;
 
 MeshPtr Shell() {
     constexpr int kRings = 12;
@@ -46,7 +48,7 @@ struct EggKind {
         object.SetTag(tags::kEgg);
         object.SetLayer(layers::kPickup);
         object.SetLocalScale(kScaleAtBirth);
-        AddLooks(object);
+        AddLooks(object.AddChild("Looks"));
 
         Egg& egg = object.Add<Egg>();
         egg.collider = AddShape(object, {1, 2.4f});
@@ -59,6 +61,7 @@ struct EggKind {
     }
 
     void AddLooks(Object& object) const {
+        object.SetLocalScale(kShownSize);
         object.Add<MeshRenderer>(nest, gold);
         kit::AddEffect(object, twinkle, kUp).playsWhenEnabled = true;
         Object& model = object.AddChild("Shell");

@@ -11,12 +11,12 @@ constexpr Vec3 kRightHip{0.085f, 0.48f, 0};
 constexpr Vec3 kRightFoot{0.1f, 0.08f, 0};
 constexpr Vec3 kMirror{-1, 1, 1};
 
-// Hundreds are drawn at once, so the whole runner stays under 300 triangles.
+// Round enough for a giant in the foreground. A crowd is drawn from simplified copies.
 Figure::Limb Torso() {
     MeshBuilder mesh;
-    mesh.Paint(kClear).Detail(10).Sphere(kHead, kHeadRadius);
-    mesh.Detail(7).Ellipsoid({0, 0.66f, 0}, {0.19f, 0.29f, 0.15f});
-    mesh.Paint(theme::kInk).Detail(4);
+    mesh.Paint(kClear).Detail(18).Sphere(kHead, kHeadRadius);
+    mesh.Detail(10).Ellipsoid({0, 0.66f, 0}, {0.19f, 0.29f, 0.15f});
+    mesh.Paint(theme::kInk).Detail(8);
     for (const float x : {-0.09f, 0.09f}) {
         mesh.Ellipsoid(kHead + Vec3(x, 0.06f, 0.19f), {0.045f, 0.06f, 0.04f});
     }
@@ -24,7 +24,7 @@ Figure::Limb Torso() {
 }
 
 Figure::Limb Stick(Vec3 joint, Vec3 end, float radius) {
-    return {MeshBuilder().Paint(kClear).Detail(6).Capsule(joint, end, radius).Build(), joint};
+    return {MeshBuilder().Paint(kClear).Detail(8).Capsule(joint, end, radius).Build(), joint};
 }
 
 // The left limbs mirror the right ones. Where they swing to and fro, they do so in turn.

@@ -23,7 +23,7 @@ constexpr Vec3 kMachine{-4.3f, 0, 4.7f};
 std::vector<Vec2> Beach(const Coastline& coast, float edge) {
     constexpr float kStep = 0.25f, kWaveLength = 2.4f, kWaveHeight = 0.12f;
     std::vector<Vec2> outline;
-    const std::vector<Vec2> line = coast.Widened(0.15f);
+    const std::vector<Vec2> line = coast.Widened(kTurfOverlap);
     const Coastline::Extent across = *coast.AlongX(edge);
     for (size_t i = 0; i < line.size(); ++i) {
         const Vec2 from = line[i], to = line[(i + 1) % line.size()];

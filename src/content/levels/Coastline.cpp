@@ -8,17 +8,16 @@
 namespace coil {
 namespace {
 
-// Each piece of the line becomes a wall, so curves get no more of them than they need to look round.
-constexpr float kDegreesPerPiece = 14;
 // Of an edge, so that two curves never meet.
 constexpr float kLongestCut = 0.47f;
 
-void AddCorner(std::vector<Coastline::Point>& points, Vec2 before, Vec2 corner, Vec2 after, float rounding) {
+void AddCorner(std::vector<Coastline::Point>& points, Vec2 before, Vec2 corner, Vec2 after, float rounding,
+               float degreesPerPiece) {
     const Vec2 in = glm::normalize(corner - before), out = glm::normalize(after - corner);
     const float cut =
         std::min(rounding, kLongestCut * std::min(Distance(before, corner), Distance(corner, after)));
     const float turn = Degrees(std::acos(std::clamp(glm::dot(in, out), -1.0f, 1.0f)));
-    const int pieces = 1 + static_cast<int>(turn / kDegreesPerPiece);
+    const int pieces = 1 + static_cast<int>(turn / degreesPerPiece);
     for (int i = 0; i <= pieces; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(pieces);
         const Vec2 heading = Unit(Lerp(in, out, t));
@@ -34,12 +33,13 @@ float DistanceToSegment(Vec2 place, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-Coastline::Coastline(std::span<const Vec2> corners, float rounding) {
+Coastline::Coastline(std::span<const Vec2> corners, float rounding, float degreesPerPiece) {
     const std::vector<Vec2> tidy = TidyOutline(corners);
     const size_t count = tidy.size();
     if (count < 3) return;
     for (size_t i = 0; i < count; ++i) {
-        AddCorner(points, tidy[(i + count - 1) % count], tidy[i], tidy[(i + 1) % count], rounding);
+        AddCorner(points, tidy[(i + count - 1) % count], tidy[i], tidy[(i + 1) % count], rounding,
+                  degreesPerPiece);
     }
     lowest = highest = points.front().at;
     for (const Point& point : points) {

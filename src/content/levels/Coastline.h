@@ -25,8 +25,8 @@ public:
     };
 
     Coastline() = default;
-    // A corner's curve begins up to `rounding` before it.
-    Coastline(std::span<const Vec2> corners, float rounding);
+    // A corner's curve begins up to `rounding` before it, and is made of straight pieces.
+    Coastline(std::span<const Vec2> corners, float rounding, float degreesPerPiece);
 
     // Counter-clockwise.
     std::span<const Point> Points() const { return points; }

@@ -114,7 +114,7 @@ void Bush(MeshBuilder& mesh, Color color) {
 }
 
 void Rock(MeshBuilder& mesh, Color color) {
-    mesh.Detail(8).Paint(color).Ellipsoid({0, 0.1f, 0}, {0.42f, 0.34f, 0.34f});
+    mesh.Detail(11).Paint(color).Ellipsoid({0, 0.1f, 0}, {0.42f, 0.34f, 0.34f});
     mesh.Detail(7).Paint(Lighter(color)).Ellipsoid({0.38f, 0.04f, 0.14f}, {0.2f, 0.17f, 0.2f});
 }
 
@@ -132,8 +132,15 @@ void Tuft(MeshBuilder& mesh, Color color) {
 }
 
 void Pebbles(MeshBuilder& mesh, Color color) {
-    mesh.Detail(5).Paint(color).Ellipsoid({}, {0.14f, 0.07f, 0.11f});
+    mesh.Detail(7).Paint(color).Ellipsoid({}, {0.14f, 0.07f, 0.11f});
     mesh.Ellipsoid({0.22f, 0, 0.08f}, {0.08f, 0.05f, 0.07f});
+}
+
+void Snowflake(MeshBuilder& mesh, Color color) {
+    mesh.Detail(4).Paint(color);
+    for (int i = 0; i < 6; ++i) {
+        mesh.Place(Around(60.0f * i, 0.14f, 0.02f), TurnAboutY(60.0f * i), {0.35f, 1, 1}).Disc({}, 0.14f);
+    }
 }
 
 void Starfish(MeshBuilder& mesh, Color color) {
@@ -178,6 +185,7 @@ MeshPtr MakeDecoration(std::string_view model, Color color) {
         {"flower", Flower},
         {"tuft", Tuft},
         {"pebbles", Pebbles},
+        {"snowflake", Snowflake},
         {"starfish", Starfish},
         {"shell", Shell},
         {"ripples", Ripples},

@@ -1,6 +1,7 @@
 #include "content/levels/Island.h"
 
 #include "content/kit/Fittings.h"
+#include "content/levels/Harbour.h"
 #include "content/levels/Sea.h"
 #include "foundation/Layers.h"
 #include "foundation/Tags.h"
@@ -29,11 +30,16 @@ constexpr Color Shade(float brightness) {
     return kWhite.Shaded(brightness);
 }
 
-constexpr Ledge kRim[] = {{0.1f, kTurfHeight, Shade(0.74f)},
-                          {0.2f, kRimHeight, Shade(0.88f)},
-                          {kRimWidth - 0.15f, kRimHeight, Shade(0.9f)},
-                          {kRimWidth, -0.06f, Shade(0.86f)},
-                          {kRimWidth + 0.04f, -0.3f, Shade(0.78f)}};
+// Its colours multiply the turf's.
+std::array<Ledge, 5> Rim(Color shade) {
+    const auto shaded = [shade](float share) { return Lerp(kWhite, shade, share); };
+    return {{{0.1f, kTurfHeight, shaded(0.45f)},
+             {0.2f, kRimHeight, shaded(0.22f)},
+             {kRimWidth - 0.15f, kRimHeight, shaded(0.16f)},
+             {kRimWidth, -0.06f, shaded(0.26f)},
+             {kRimWidth + 0.04f, -0.3f, shaded(0.4f)}}};
+}
+
 constexpr Ledge kCliff[] = {
     {kRimWidth - 0.12f, -0.2f, Shade(0.6f)},   {kRimWidth - 0.1f, -0.5f, Shade(1)},
     {kRimWidth - 0.08f, -0.8f, Shade(1)},      {kRimWidth - 0.08f, -0.82f, Shade(0.86f)},
@@ -75,8 +81,9 @@ Renderer& AddSurface(Object& root, std::string name, MeshPtr mesh, const Materia
 void AddSurf(Object& root, const LevelPlan& plan) {
     Object& waterline = root.AddChild("Waterline");
     const Material foam{.color = kWhite.WithAlpha(0.95f), .lit = false};
-    Object& surf = AddSurface(waterline, "Surf", Sweep(plan.coast, kSurf), foam).Owner();
+    Object& surf = AddSurface(waterline, "Surf", Sweep(plan.smoothCoast, kSurf), foam).Owner();
     kit::Loop(surf, Clip().Scale(surf, 1, 1.012f, {.seconds = 3.5f, .ease = Ease::Pulse}));
+    AddMoorings(waterline, plan);
     root.Add<Shore>(plan.coast, waterline, plan.theme->sea);
 }
 
@@ -112,18 +119,19 @@ Object& AddWall(Object& parent, Vec2 from, Vec2 to, float thickness) {
 
 EnvironmentColor& BuildIsland(Object& root, const LevelPlan& plan) {
     const Coastline& coast = plan.coast;
+    const Color shade = plan.theme->shade;
     const Material plain{.gloss = 0};
     const Material checkered{.pattern = Pattern::Checker,
-                             .patternColor = kBlack.WithAlpha(0.06f),
+                             .patternColor = shade.WithAlpha(0.11f),
                              .patternSize = kCheckerSize,
                              .gloss = 0};
-    const MeshPtr turf = MeshBuilder().Polygon(coast.Widened(0.15f), kTurfHeight).Build();
+    const MeshPtr turf = MeshBuilder().Polygon(coast.Widened(kTurfOverlap), kTurfHeight).Build();
 
     EnvironmentColor& colors = root.Add<EnvironmentColor>();
     colors.data = plan.theme->grounds;
     colors.topRendererers = {AddSurface(root, "Turf", turf, checkered),
-                             AddSurface(root, "Rim", Sweep(coast, kRim), plain)};
-    colors.bottomRendererers = {AddSurface(root, "Cliff", Sweep(coast, kCliff), plain)};
+                             AddSurface(root, "Rim", Sweep(plan.smoothCoast, Rim(shade)), plain)};
+    colors.bottomRendererers = {AddSurface(root, "Cliff", Sweep(plan.smoothCoast, kCliff), plain)};
     AddSurf(root, plan);
     AddFloor(root, coast);
     AddWalls(root, coast);

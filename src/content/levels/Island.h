@@ -11,6 +11,8 @@ inline constexpr float kRimWidth = 1.3f;
 inline constexpr float kRimHeight = 0.06f;
 // The ground is drawn a hair below y = 0, so that sand, shadows and zones can lie on it.
 inline constexpr float kTurfHeight = -0.024f;
+// Turf and sand end this far past the walls, out of sight under the rim.
+inline constexpr float kTurfOverlap = 0.4f;
 // Tall enough for the largest head's probes in the smallest level.
 inline constexpr float kWallHeight = 12;
 

@@ -12,6 +12,9 @@ namespace {
 
 using Type = LevelPlan::Type;
 
+// Each piece of the coast becomes a wall, so curves get few of them.
+constexpr float kDegreesPerWall = 14;
+constexpr float kDegreesPerFacet = 6;
 constexpr float kDefaultRounding = 3;
 // Room for the snake to land and walk on, and for the way out.
 constexpr float kShortestIsland = 14;
@@ -43,7 +46,9 @@ void ReadCoast(const Json& file, LevelPlan& plan) {
     const Json outline = file["outline"];
     const float rounding = file.Get("rounding", kDefaultRounding);
     if (rounding < 1) file["rounding"].Fail("expected at least 1");
-    plan.coast = Coastline(outline.ListOf<Vec2>(), rounding);
+    const auto corners = outline.ListOf<Vec2>();
+    plan.coast = Coastline(corners, rounding, kDegreesPerWall);
+    plan.smoothCoast = Coastline(corners, rounding, kDegreesPerFacet);
 
     const auto axis = plan.coast.AlongZ(0);
     if (!axis || axis->to - axis->from < kShortestIsland) {

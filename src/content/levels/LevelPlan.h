@@ -55,6 +55,8 @@ struct LevelPlan {
     Type type = Type::Enemies;
     std::shared_ptr<const LevelTheme> theme;
     Coastline coast;
+    // The same line in finer pieces, for the edges that show.
+    Coastline smoothCoast;
     // Where x = 0 meets the near and the far coast.
     float nearZ = 0;
     float farZ = 0;

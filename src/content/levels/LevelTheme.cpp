@@ -28,12 +28,13 @@ std::vector<MeshPtr> ReadDecorations(const Json& field) {
 }
 
 LevelTheme ReadTheme(const Json& entry) {
-    entry.AllowOnly({"grounds", "sand", "sea", "tall", "low", "strewn"});
+    entry.AllowOnly({"grounds", "shade", "sand", "sea", "tall", "low", "strewn"});
     auto grounds = std::make_shared<EnvironmentColorConfigData>();
     for (const auto& [top, bottom] : ReadPairs(entry["grounds"])) {
         grounds->environmentMaterials.push_back({top.As<Color>(), bottom.As<Color>()});
     }
     return {.grounds = grounds,
+            .shade = entry.Get<Color>("shade"),
             .sand = entry.Get<Color>("sand"),
             .sea = entry.Get<Color>("sea"),
             .tall = ReadDecorations(entry["tall"]),

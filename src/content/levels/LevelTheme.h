@@ -15,6 +15,8 @@ struct EnvironmentColorConfigData;
 // The colours of an island, and what grows on it.
 struct LevelTheme {
     std::shared_ptr<EnvironmentColorConfigData> grounds;
+    // A deep colour that the turf darkens toward, where black would turn it grey.
+    Color shade;
     Color sand;
     Color sea;
     // Along the coast, where the tall ones keep to the sides that hide nothing; and strewn over the field.

@@ -3,7 +3,9 @@
 #include "content/kit/Theme.h"
 #include "content/levels/Camp.h"
 #include "content/levels/Decorations.h"
+#include "content/levels/Harbour.h"
 #include "content/levels/Island.h"
+#include "levels/EnvironmentColor.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
@@ -16,11 +18,9 @@ constexpr float kStrewnSpacing = 2.7f;
 constexpr float kBeachSpacing = 1.6f;
 constexpr Color kStarfish = Color::Hex(0xff9470);
 constexpr Color kShell = Color::Hex(0xffb3c4);
-constexpr float kJettyHalfWidth = 1.1f;
-// The snake's tail lies on the near jetty when a game starts.
-constexpr float kNearJettyLength = 8.8f;
-constexpr float kFarJettyLength = 2.6f;
-constexpr float kPlankPitch = 0.55f;
+// Between the ring that a boss is fought in and the coast or the sand.
+constexpr float kArenaMargin = 1.2f;
+constexpr int kArenaRays = 12;
 
 std::uint64_t SeedOf(std::string_view name) {
     std::uint64_t seed = 0;
@@ -93,22 +93,23 @@ private:
     RandomStream random;
 };
 
-// It runs out to sea along the builder's +z.
-void AddJetty(MeshBuilder& mesh, float length) {
-    const int planks = static_cast<int>(length / kPlankPitch);
-    for (int plank = 0; plank < planks; ++plank) {
-        const float z = kPlankPitch * (static_cast<float>(plank) + 0.5f);
-        mesh.Paint(kWood.Shaded(plank % 2 ? 1 : 1.08f));
-        // Any higher, and the planks would cut through the snake's shadow.
-        mesh.Box({0, kRimHeight - 0.045f, z}, {2 * kJettyHalfWidth, 0.12f, kPlankPitch - 0.05f});
-        if (plank % 4 != 3) continue;
-        for (const float x : {-kJettyHalfWidth, kJettyHalfWidth}) {
-            mesh.Detail(8).Paint(kDarkWood).Capsule({x, -3, z}, {x, 0.35f, z}, 0.15f);
-        }
+// A sunburst in a double ring. A field with no crowd would look bare without it.
+void AddArena(Object& root, const LevelPlan& plan) {
+    const float halfLength = (plan.farZ - plan.nearZ - kCampDepth) / 2;
+    const Vec2 middle{0, plan.farZ - halfLength};
+    const float radius = std::min(halfLength, plan.coast.Depth(middle)) - kArenaMargin;
+    MeshBuilder mesh;
+    mesh.Detail(72).Lathe({}, std::array{Vec2(1, 0), Vec2(0.96f, 0)});
+    mesh.Lathe({}, std::array{Vec2(0.93f, 0), Vec2(0.915f, 0)});
+    mesh.Lathe({}, std::array{Vec2(0.24f, 0), Vec2(0.21f, 0)});
+    for (int ray = 0; ray < kArenaRays; ++ray) {
+        const Vec2 blade[] = {{-0.06f, 0.3f}, {0.06f, 0.3f}, {0, ray % 2 ? 0.58f : 0.82f}};
+        mesh.Place({}, TurnAboutY(360.0f * ray / kArenaRays)).Polygon(blade, 0);
     }
-    const float deck = kPlankPitch * static_cast<float>(planks);
-    mesh.Paint(kDarkWood).Box({0, kRimHeight - 0.145f, deck / 2},
-                              {1.94f * kJettyHalfWidth, 0.3f, deck - 0.1f});
+    Object& arena = root.AddChild("Arena", OnGround(middle, kTurfHeight / 2));
+    arena.SetLocalScale(radius);
+    const Color paint = Lerp(plan.theme->grounds->environmentMaterials.front().top, plan.theme->shade, 0.3f);
+    arena.Add<MeshRenderer>(mesh.Build(), MakeMaterial({.color = paint, .gloss = 0}));
 }
 
 }  // namespace
@@ -118,8 +119,8 @@ void BuildScenery(Object& root, const LevelPlan& plan) {
     gardener.LineCoast();
     gardener.StrewField();
     if (plan.HasCamp()) gardener.StrewBeach();
-    AddJetty(gardener.plants.Place({0, 0, plan.nearZ}, TurnAboutY(180)), kNearJettyLength);
-    AddJetty(gardener.plants.Place({0, 0, plan.farZ}), kFarJettyLength);
+    AddJetties(gardener.plants, plan);
+    if (plan.type == LevelPlan::Type::Boss) AddArena(root, plan);
 
     root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(), MakeMaterial({.gloss = 0}));
     root.AddChild("Shade").Add<MeshRenderer>(

@@ -28,15 +28,25 @@ FloatingNumber& MakeFloating(Object& root, float headScales) {
 }
 
 // The number grows to the left of its icon.
-Template<FloatingNumber> MakeNumber(Sprite icon, Color color, float headScales, float height) {
-    return {icon.name + "Number", [=](Object& root) -> FloatingNumber& {
-                FloatingNumber& number = MakeFloating(root, headScales);
-                number.label = kit::Label(root, "", {{-190, height}, {420, 70}}, kTextSize);
-                number.label->align = Text::Align::Right;
-                number.label->color = color;
-                kit::Icon(root, icon, {{46, height}, Vec2(kTextSize)});
-                return number;
-            }};
+FloatingNumber& MakeNumber(Object& root, const Sprite& icon, float headScales, float height) {
+    FloatingNumber& number = MakeFloating(root, headScales);
+    number.label = kit::Label(root, "", {{-190, height}, {420, 70}}, kTextSize);
+    number.label->align = Text::Align::Right;
+    kit::Icon(root, icon, {{46, height}, Vec2(kTextSize)});
+    return number;
+}
+
+FloatingNumber& BuildBoneNumber(Object& root) {
+    return MakeNumber(root, {"bone"}, EffectsController::kBoneNumberScale, 85);
+}
+
+// All the piles on a tray count up in one number, however tall they are.
+FloatingNumber& BuildMoneyNumber(Object& root) {
+    FloatingNumber& number = MakeNumber(root, {"coin"}, EffectsController::kMoneyNumberScale, 40);
+    number.label->color = theme::kCoin;
+    number.gatherSeconds = 0.7f;
+    number.gatherReach = 8;
+    return number;
 }
 
 FloatingNumber& BuildRefusal(Object& root) {
@@ -61,8 +71,8 @@ TextPrefab& BuildWorldText(Object& root) {
 
 void BuildFloatingNumbers(Object& managers) {
     EffectsController& effects = managers.AddChild("EffectsController").Add<EffectsController>();
-    effects.boneNumberPrefab = MakeNumber({"bone"}, kWhite, EffectsController::kBoneNumberScale, 85);
-    effects.moneyNumberPrefab = MakeNumber({"coin"}, theme::kCoin, EffectsController::kMoneyNumberScale, 40);
+    effects.boneNumberPrefab = {"BoneNumber", BuildBoneNumber};
+    effects.moneyNumberPrefab = {"MoneyNumber", BuildMoneyNumber};
     effects.capacityfull = {"BellyFull", BuildRefusal};
 
     Object& texts = managers.AddChild("TextManager");

@@ -11,16 +11,14 @@ namespace {
 
 // Colliders thicken by no more than this from one segment to the next, to stay clear of the head.
 constexpr float kSteepestWidening = 0.08f;
-// The mean size of the rings, and so of their spacing, in head scales.
-constexpr float kMeanRingSize = 0.85f;
 
 }  // namespace
 
 void SnakeGirth::FrameStep() {
+    FitRings();
     if (snake->HeadScale() == fittedScale) return;
     fittedScale = snake->HeadScale();
     FitColliders();
-    FitRings();
 }
 
 void SnakeGirth::FitColliders() const {
@@ -35,7 +33,9 @@ void SnakeGirth::FitColliders() const {
 
 void SnakeGirth::FitRings() const {
     const float taper = snake->snakeBelly->incrementalRadius / snake->length;
-    rings->incrementalRadius = taper * fittedScale * kMeanRingSize;
+    // Rings lie their own size apart. With this as their mean, the last fits the tube as the first does.
+    const float meanSize = snake->HeadScale() / (1 + taper * static_cast<float>(rings->chinsList.size()) / 2);
+    rings->incrementalRadius = taper * meanSize;
 }
 
 }  // namespace coil

@@ -8,9 +8,6 @@
 namespace coil {
 namespace {
 
-// A number takes in those that appear this soon after it last grew, and within this many text heights.
-constexpr float kGatherSeconds = 0.3f;
-constexpr float kGatherReach = 1.6f;
 // Shares of the lifetime.
 constexpr float kFadeStart = 0.65f;
 constexpr float kLoneUntil = 0.7f;
@@ -87,7 +84,7 @@ bool FloatingNumber::Absorbs(const FloatingNumber& newcomer) const {
     if (!label) return true;
     const Ref<WorldCanvas> canvas = Owner().Get<WorldCanvas>();
     const float textHeight = worldScale * (canvas ? label->size * canvas->unit : 1);
-    return sincePop < kGatherSeconds && Distance(Origin(), newcomer.Origin()) <= kGatherReach * textHeight;
+    return sincePop < gatherSeconds && Distance(Origin(), newcomer.Origin()) <= gatherReach * textHeight;
 }
 
 void FloatingNumber::Absorb(const FloatingNumber& newcomer) {

@@ -26,6 +26,9 @@ public:
     float seconds = 1;
     // In the object's scales.
     float rise = 1;
+    // It takes in those that appear this soon after it last grew, and within this many text heights.
+    float gatherSeconds = 0.3f;
+    float gatherReach = 1.6f;
 
 private:
     bool Absorbs(const FloatingNumber& newcomer) const;

@@ -58,6 +58,20 @@ TEST_F(DisplayTest, LayersOnTheGroundKeepTheirColoursAtEveryHeightGameAfterGame)
     }
 }
 
+TEST_F(DisplayTest, AShadowEndsWhereTheLandDoes) {
+    LookDownFrom(15);
+    Disc({-3, 0, 0}, 3, kGrass);
+    Material& sea = *Disc({0, -2, 0}, 20, kSky).material;
+    sea = {.color = kSky, .pattern = Pattern::Water, .patternColor = kClear, .lit = false};
+    const float unshadowed = Mismatch({1, 0, 0}, kSky);
+
+    Object& caster = Object::Create("Caster");
+    caster.SetPosition(kFarAway);
+    caster.Add<BlobShadow>(3);
+    EXPECT_GT(Mismatch({-1, 0, 0}, kGrass), 0.1f);
+    EXPECT_EQ(Mismatch({1, 0, 0}, kSky), unshadowed);
+}
+
 TEST_F(DisplayTest, FollowsRepaintsMirrorsAndLayers) {
     LookDownFrom(15);
     MeshRenderer& disc = Disc({}, 3, kWhite);

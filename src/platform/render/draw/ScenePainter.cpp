@@ -1,27 +1,45 @@
 #include "platform/render/draw/ScenePainter.h"
 
 namespace coil {
+namespace {
+
+using Pass = SurfacePainter::Pass;
+
+void PaintSolid() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void PaintOver(GLenum sourceFactor) {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(sourceFactor, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
 
 void ScenePainter::Draw(const Camera& camera) {
     const View view(camera);
     surfaces.Gather(view);
     GatherTubes(view);
+    surfaces.Sort();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    PaintSolid();
     glClear(GL_DEPTH_BUFFER_BIT);
-    surfaces.DrawSolid(view);
+    surfaces.Draw(view, Pass::Land);
+    PaintOver(GL_ONE);
+    shadows.Draw(view);
+    // The sea covers the shadows that reach past the land.
+    PaintSolid();
+    surfaces.Draw(view, Pass::Unshadowed);
     glDepthMask(GL_FALSE);
     if (camera.hasSky) DrawSky(view);
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shadows.Draw(view);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    surfaces.DrawSeeThrough(view);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintOver(GL_SRC_ALPHA);
+    surfaces.Draw(view, Pass::SeeThrough);
+    PaintOver(GL_ONE);
     particles.Draw(view);
 }
 

@@ -6,6 +6,7 @@ namespace coil {
 namespace {
 
 using Finish = SurfaceVariant::Finish;
+using Pass = SurfacePainter::Pass;
 
 // As in surface.vert. An instance is a run of four-float attributes from here on.
 constexpr GLuint kFirstInstanceLocation = 5;
@@ -21,10 +22,18 @@ constexpr SurfaceVariant kUsualVariants[] = {{.kind = Model::Kind::Figure, .fini
                                              {.pattern = Pattern::Spots, .finish = Finish::Shiny},
                                              {.pattern = Pattern::Lava}};
 
+bool IsLiquid(const Material& material) {
+    return material.pattern == Pattern::Water || material.pattern == Pattern::Lava;
+}
+
+Pass PassOf(const Material& material, const Model& model) {
+    if (material.color.a < 1) return Pass::SeeThrough;
+    return model.kind == Model::Kind::Mesh && !IsLiquid(material) ? Pass::Land : Pass::Unshadowed;
+}
+
 Finish FinishOf(const Material& material, const Model& model) {
     const bool flat = model.extent.y < kFlatShare * std::max(model.extent.x, model.extent.z);
-    const bool ground = material.pattern == Pattern::Water || material.pattern == Pattern::Lava ||
-                        (material.pattern == Pattern::Checker && flat);
+    const bool ground = IsLiquid(material) || (material.pattern == Pattern::Checker && flat);
     if (!material.lit || material.gloss <= 0 || ground) return Finish::Matte;
     // A simplified figure is so small that it has about as many vertices as pixels.
     return model.mostPixels > 0 && material.pattern == Pattern::None ? Finish::Tiny : Finish::Shiny;
@@ -78,15 +87,10 @@ void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
     Add(model, material, Mat4(1), {});
 }
 
-void SurfacePainter::DrawSolid(const View& view) {
+void SurfacePainter::Sort() {
     std::ranges::sort(items, [](const Item& a, const Item& b) {
         return std::tie(a.batch, a.order, a.instance) < std::tie(b.batch, b.order, b.instance);
     });
-    DrawBatches(view, false);
-}
-
-void SurfacePainter::DrawSeeThrough(const View& view) {
-    DrawBatches(view, true);
 }
 
 void SurfacePainter::AddMesh(const View& view, const MeshRenderer& renderer) {
@@ -117,7 +121,7 @@ void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Mater
 
 void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback) {
     if (material.color.a <= 0 || model.indexCount == 0) return;
-    const Batch batch{.seeThrough = material.color.a < 1,
+    const Batch batch{.pass = PassOf(material, model),
                       .variant = {model.kind, material.pattern, FinishOf(material, model)},
                       .modelSerial = model.serial,
                       .lit = material.lit && material.pattern != Pattern::Lava,
@@ -125,7 +129,7 @@ void SurfacePainter::Add(const Model& model, const Material& material, const Mat
                       .mirrored = glm::determinant(glm::mat3(matrix)) < 0};
     // Solid things go from near to far, to hide as much as they can; see-through ones from far to near.
     const float distance = Length(Vec3(matrix[3]));
-    items.push_back({batch, batch.seeThrough ? -distance : distance,
+    items.push_back({batch, batch.pass == Pass::SeeThrough ? -distance : distance,
                      static_cast<std::uint32_t>(instances.size()), &model});
 
     const Mat4 rows = glm::transpose(matrix);
@@ -151,11 +155,11 @@ void SurfacePainter::Upload(std::span<const Item> batch) {
     }
 }
 
-void SurfacePainter::DrawBatches(const View& view, bool seeThrough) {
+void SurfacePainter::Draw(const View& view, Pass pass) {
     glEnable(GL_CULL_FACE);
     for (size_t first = 0, end = 0; first < items.size(); first = end) {
         while (end < items.size() && items[end].batch == items[first].batch) ++end;
-        if (items[first].batch.seeThrough == seeThrough) DrawBatch(view, first, end - first);
+        if (items[first].batch.pass == pass) DrawBatch(view, first, end - first);
     }
     glDisable(GL_CULL_FACE);
 }

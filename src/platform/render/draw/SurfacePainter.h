@@ -10,14 +10,17 @@ namespace coil {
 // Draws meshes, figures and tubes. All that share a model and a kind of material go in one call.
 class SurfacePainter {
 public:
+    // In the order of drawing. Shadows fall on the first, but not on liquids, figures or tubes.
+    enum class Pass { Land, Unshadowed, SeeThrough };
+
     // Starts a camera's list with the meshes and figures that it sees.
     void Gather(const View& view);
     void AddTube(const TubeShape& shape, const Material& material);
     // Has the next list hold a thing of no size, for one more of the shaders that any level may need.
     bool WarmUp();
-    // Closes the list and draws its solid part. The see-through part goes over everything solid.
-    void DrawSolid(const View& view);
-    void DrawSeeThrough(const View& view);
+    // Closes the list.
+    void Sort();
+    void Draw(const View& view, Pass pass);
 
 private:
     // What may differ within a draw call, as the shader reads it.
@@ -31,7 +34,7 @@ private:
     // What may not, in the order of drawing: ground and sea come after the scenery that hides them,
     // and before the crowd, so that software GL fills them in while it sets the crowd up.
     struct Batch {
-        bool seeThrough;
+        Pass pass;
         SurfaceVariant variant;
         std::uint32_t modelSerial;
         bool lit, paintCovers, mirrored;
@@ -52,7 +55,6 @@ private:
                    Vec4 playback = {});
     void Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback);
     void Upload(std::span<const Item> batch);
-    void DrawBatches(const View& view, bool seeThrough);
     void DrawBatch(const View& view, size_t first, size_t count);
 
     ModelCache models;
