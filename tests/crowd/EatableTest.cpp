@@ -130,14 +130,18 @@ TEST_F(EatableTest, ATowerLoadedAheadIsPricedCountedAndColouredByItsOwnLevel) {
               DataManager::Require().StickmanColorConfig()->GetMaterial(1));
 }
 
-TEST_F(EatableTest, APropFliesApartAndIsGone) {
-    Enter(R"("groups": [{"at": [8, 8]}], "things": [{"kind": "prop", "look": "crate", "at": [0, 0]}])");
+TEST_F(EatableTest, APropFliesApartLandsAndIsGoneAlsoInALargeLevel) {
+    Enter(R"("groups": [{"at": [8, 8]}], "things": [{"kind": "prop", "look": "crate", "at": [0, 0]}])", 30);
     const Ref<RigidBody> piece = First<BreakableObjects>()->rbds.front();
     const Vec3 whole = piece->Position();
     CloseLoop({});
     Seconds(1);
     EXPECT_GT(Distance(piece->Position(), whole), 0.3f);
-    Seconds(4);
+    Seconds(1);
+    for (const Ref<RigidBody> each : First<BreakableObjects>()->rbds) {
+        EXPECT_LT(each->Position().y, 0.5f * each->Owner().Scale().y);
+    }
+    Seconds(3);
     EXPECT_FALSE(piece);
     EXPECT_EQ(TheSetup().ate, 0);
 }

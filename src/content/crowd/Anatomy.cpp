@@ -140,7 +140,7 @@ void WhenSized(Object& object, std::function<void(float)> adjust) {
 void LightenWithSize(Object& object) {
     WhenSized(object, [&object](float scale) {
         for (const Ref<RigidBody> body : object.AllInChildren<RigidBody>(Search::WithInactive)) {
-            body->mass /= std::sqrt(scale);
+            body->mass /= scale;
         }
     });
 }

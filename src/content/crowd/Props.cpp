@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Anatomy.h"
 #include "content/crowd/Species.h"
+#include "content/crowd/Tumble.h"
 #include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/BreakableObjects.h"
@@ -17,6 +18,8 @@ constexpr Color kWood = Color::Hex(0xe5a95f);
 constexpr Color kDarkWood = Color::Hex(0xb0703a);
 constexpr Color kLeaf = Color::Hex(0x2fae6b);
 constexpr float kPieceMass = 0.3f;
+// The pieces are out of sight well before the prop is destroyed.
+constexpr float kLitterSeconds = 2.5f;
 constexpr float kSizeSpread = 0.12f;
 
 // A mesh about its own middle, and where that is in the whole prop.
@@ -105,7 +108,7 @@ Object& AddPiece(Object& prop, const Piece& piece, float angle, const MaterialPt
     Object& object = prop.AddChild("Piece", TurnAboutY(angle) * piece.at);
     object.SetLocalRotation(TurnAboutY(angle));
     object.SetLayer(layers::kDebris);
-    object.Add<MeshRenderer>(piece.mesh, paint);
+    object.AddChild("Model").Add<MeshRenderer>(piece.mesh, paint);
     object.Add<RigidBody>().mass = kPieceMass;
     object.Add<BoxCollider>().size = Vec3(0.35f);
     return object;
@@ -116,7 +119,7 @@ void BuildProp(Object& object, const PropLook& look, const MaterialPtr& paint, c
     SphereCollider& trigger = kit::AddTrigger<SphereCollider>(object);
     trigger.center = kUp * trigger.radius;
     // The shadow flies off with the middle piece.
-    AddPiece(object, look.core, 0, paint).Add<BlobShadow>(0.7f);
+    AddPiece(object, look.core, 0, paint).Children().front()->Add<BlobShadow>(0.7f);
     for (int i = 0; i < look.spokes; ++i) AddPiece(object, look.spoke, 90 + 360.0f * i / look.spokes, paint);
 
     BreakableObjects& prop = object.Add<BreakableObjects>();
@@ -125,6 +128,7 @@ void BuildProp(Object& object, const PropLook& look, const MaterialPtr& paint, c
     prop.ps = kit::AddEffect(object, crumbs, kUp * 0.4f);
     prop.ps->startColor = look.color;
     prop.GetRigidbodies();
+    object.Add<Tumble>(prop.rbds, kLitterSeconds);
     LightenWithSize(object);
 }
 

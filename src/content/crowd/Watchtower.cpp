@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "content/crowd/Runner.h"
 #include "content/crowd/Species.h"
+#include "content/crowd/Tumble.h"
 #include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "crowd/Eatable.h"
@@ -9,7 +10,6 @@
 #include "foundation/Layers.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
-#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -56,33 +56,6 @@ struct LooseLimb {
 
     Vec3 joint, middle, size;
     MeshPtr mesh;
-};
-
-// Throws a ragdoll in proportion to its size, so that in any level it lands, lies a moment and shrinks away.
-class Tumble : public Component {
-public:
-    explicit Tumble(StickmanRagdoll& ragdoll) : ragdoll(ragdoll) {}
-
-    void Start() override {
-        constexpr float kShrinkSeconds = 0.25f;
-        const Timing atTheEnd{kShrinkSeconds, Ease::In, StickmanRagdoll::kLifeSeconds - kShrinkSeconds};
-        Clip shrink;
-        for (const Ref<RigidBody> body : ragdoll->bodies) {
-            body->SetGravity(false);
-            body->SetVelocity(body->Velocity() * Owner().Scale().x);
-            shrink.Scale(*body->Owner().Children().front(), 1, 0, atTheEnd);
-        }
-        Owner().Add<Tween>(std::move(shrink)).Play();
-    }
-
-    void PhysicsStep() override {
-        constexpr float kGravity = 15;
-        const Vec3 pull = kDown * (kGravity * Owner().Scale().x * Time::FixedStep());
-        for (const Ref<RigidBody> body : ragdoll->bodies) body->AddImpulse(pull * body->mass);
-    }
-
-private:
-    Ref<StickmanRagdoll> ragdoll;
 };
 
 struct TowerKind {
@@ -136,7 +109,8 @@ struct TowerKind {
         }
         StickmanRagdoll& ragdoll = doll.Add<StickmanRagdoll>();
         ragdoll.SaveInitialState();
-        doll.Add<Tumble>(ragdoll);
+        doll.Add<Tumble>(ragdoll.bodies, StickmanRagdoll::kLifeSeconds);
+        LightenWithSize(post);
         doll.SetActive(false);
         return ragdoll;
     }

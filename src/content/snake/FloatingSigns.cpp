@@ -40,7 +40,7 @@ FloatingNumber& BuildBoneNumber(Object& root) {
     return MakeNumber(root, {"bone"}, EffectsController::kBoneNumberScale, 85);
 }
 
-// All the piles on a tray count up in one number, however tall they are.
+// All the piles on a tray count up in one number.
 FloatingNumber& BuildMoneyNumber(Object& root) {
     FloatingNumber& number = MakeNumber(root, {"coin"}, EffectsController::kMoneyNumberScale, 40);
     number.label->color = theme::kCoin;

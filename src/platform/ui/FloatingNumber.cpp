@@ -84,13 +84,16 @@ bool FloatingNumber::Absorbs(const FloatingNumber& newcomer) const {
     if (!label) return true;
     const Ref<WorldCanvas> canvas = Owner().Get<WorldCanvas>();
     const float textHeight = worldScale * (canvas ? label->size * canvas->unit : 1);
-    return sincePop < gatherSeconds && Distance(Origin(), newcomer.Origin()) <= gatherReach * textHeight;
+    const float apart = Distance(OnMap(Origin()), OnMap(newcomer.Origin()));
+    return sincePop < gatherSeconds && apart <= gatherReach * textHeight;
 }
 
 void FloatingNumber::Absorb(const FloatingNumber& newcomer) {
     if (!label) return;
     SetNumber(SaturatingAdd(number, newcomer.number));
-    Owner().SetPosition(newcomer.Origin() + kUp * risen);
+    // It keeps low, or a tall pile would carry it off the screen.
+    const float height = std::min(Origin().y, newcomer.Origin().y);
+    Owner().SetPosition(OnGround(OnMap(newcomer.Origin()), height + risen));
     ++absorbed;
     sincePop = 0;
 }

@@ -26,7 +26,7 @@ public:
     float seconds = 1;
     // In the object's scales.
     float rise = 1;
-    // It takes in those that appear this soon after it last grew, and within this many text heights.
+    // It takes in those that appear this soon after it last grew, and within so many text heights on the map.
     float gatherSeconds = 0.3f;
     float gatherReach = 1.6f;
 
