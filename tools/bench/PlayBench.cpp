@@ -50,7 +50,8 @@ void Play(benchmark::State& state) {
     });
     const auto draw = [&] { mostDrawCalls = std::max(mostDrawCalls, display.Draw()); };
     for (int i = 0; i < kLaunchFrames; ++i) playtest.RunFrame();
-    while (display.WarmUp()) display.Draw();
+    display.Draw();
+    display.WarmUp();
 
     for ([[maybe_unused]] const auto iteration : state) {
         while (playtest.LevelsCompleted() < state.range()) {

@@ -1,10 +1,13 @@
 #include "platform/host/Display.h"
 
+#include <ranges>
+
 #include <SDL_image.h>
 
 #include "platform/core/Error.h"
 #include "platform/host/Engine.h"
 #include "platform/host/FramePacer.h"
+#include "platform/host/Understudy.h"
 #include "platform/host/Window.h"
 #include "platform/host/WindowEvents.h"
 #include "platform/render/draw/ScenePainter.h"
@@ -18,10 +21,15 @@ constexpr Color kBars = Color::Hex(0x1d2b53);
 // How often a paused game looks for events.
 constexpr int kPausedRate = 20;
 
+std::unique_ptr<Understudy> UnderstudyFor(const Window& window) {
+    return gl::IsSoftware() ? std::make_unique<Understudy>(window) : nullptr;
+}
+
 }  // namespace
 
 struct Display::Parts {
-    Parts(Kind kind, Vec2 size) : window(kind, size) {
+    Parts(Kind kind, Vec2 size)
+        : window(kind, size), understudy(kind == Kind::Window ? UnderstudyFor(window) : nullptr) {
         // From here on, so that a signal during loading ends the game cleanly too.
         if (kind == Kind::Window) events.emplace(window);
     }
@@ -32,6 +40,7 @@ struct Display::Parts {
 
     Window window;
     std::optional<WindowEvents> events;
+    std::unique_ptr<Understudy> understudy;
     gl::Picture picture;
     ScenePainter scene;
     CanvasPainter canvas;
@@ -64,13 +73,20 @@ void Display::Play(Engine& engine) {
         Draw();
         parts->picture.Present(parts->window.GameViewport().corner, kBars);
         parts->window.Swap();
-        WarmUp();
+        if (Time::Frame() == 1) WarmUp();
     }
     engine.Quit();
 }
 
-bool Display::WarmUp() {
-    return parts->canvas.WarmUp() || parts->scene.WarmUp();
+void Display::WarmUp() {
+    parts->window.MakeCurrent();
+    if (!parts->understudy) parts->understudy = UnderstudyFor(parts->window);
+    parts->picture.BeginWorld(Screen::Size(), kBars);
+    parts->canvas.Rehearse();
+    // From the far end, so as not to compile the very shader that the understudy is busy with.
+    const auto rehearsals = ScenePainter::UsualRehearsals();
+    for (const auto& rehearse : std::views::reverse(rehearsals)) rehearse(parts->scene);
+    gl::TakeDrawCalls();
 }
 
 int Display::Draw() {

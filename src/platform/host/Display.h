@@ -32,9 +32,8 @@ public:
     void Play(Engine& engine);
 
     // Drivers finish compiling a shader only when it is first drawn with, which can hold up several frames.
-    // Each call has the next drawing get that over with for one more shader, unseen, until it returns false.
-    // `Play` does this by itself, while the title is still up.
-    bool WarmUp();
+    // This gets that over with for those that any level may need. `Play` calls it while the title is up.
+    void WarmUp();
     // Draws the game as it is now, and returns how many draw calls that took.
     int Draw();
     // These two draw, and then hand over the picture or save it as a PNG file.

@@ -87,8 +87,15 @@ Window::Window(Display::Kind kind, Vec2 size)
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
-void Window::MakeCurrent() const {
-    SDL_GL_MakeCurrent(window.get(), context.get());
+bool Window::MakeCurrent() const {
+    return SDL_GL_MakeCurrent(window.get(), context.get()) == 0;
+}
+
+void Window::EndContext() {
+    context.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Window::Swap() const {

@@ -22,7 +22,10 @@ class Window {
 public:
     Window(Display::Kind kind, Vec2 size);
 
-    void MakeCurrent() const;
+    // For the calling thread.
+    bool MakeCurrent() const;
+    // Ends the context, on the thread where it is current, and hands its memory back to the system.
+    void EndContext();
     void Swap() const;
     Viewport GameViewport() const { return Viewport::Within(Pixels()); }
     // The window's size in the units of mouse events, which may be several pixels each.

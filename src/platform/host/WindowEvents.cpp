@@ -91,6 +91,8 @@ void WindowEvents::DeliverState(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_APP_DIDENTERFOREGROUND) SetPaused(engine, false);
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
+        // SDL would ask to quit only when the understudy's hidden window was closed too.
+        case SDL_WINDOWEVENT_CLOSE: closed = true; return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocus(engine, true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocus(engine, false);
         case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(engine, true);

@@ -51,14 +51,13 @@ public:
                 Paint(view.canvas->Owner(), view.toClip, 1, view.density, kLargestSign * Screen::Size().x);
             }
         });
-        if (std::exchange(rehearses, false)) batch.AddNothing();
         Draw(true);
     }
 
-    bool WarmUp() {
-        if (std::exchange(warm, true)) return false;
-        rehearses = true;
-        return true;
+    void Rehearse() {
+        batch.Clear();
+        batch.AddNothing();
+        Draw(true);
     }
 
     void DrawScreen() {
@@ -120,7 +119,6 @@ private:
     ImagePainter images{atlas, batch};
     TextPainter texts{atlas, batch};
     std::vector<WorldCanvasView> views;
-    bool warm = false, rehearses = false;
 };
 
 CanvasPainter::CanvasPainter() : parts(std::make_unique<Parts>()) {}
@@ -131,8 +129,8 @@ void CanvasPainter::DrawWorld(const Mat4& viewProjection, const Camera& camera) 
     parts->DrawWorld(viewProjection, camera);
 }
 
-bool CanvasPainter::WarmUp() {
-    return parts->WarmUp();
+void CanvasPainter::Rehearse() {
+    parts->Rehearse();
 }
 
 void CanvasPainter::DrawScreen() {

@@ -20,8 +20,8 @@ public:
     // points relative to the camera's position.
     void DrawWorld(const Mat4& viewProjection, const Camera& camera);
     void DrawScreen();
-    // See `Display::WarmUp`. To a driver, the shader is a new one when it draws in the world.
-    bool WarmUp();
+    // Draws nothing in the world, where the shader is a new one to a driver. See `Display::WarmUp`.
+    void Rehearse();
 
 private:
     class Parts;

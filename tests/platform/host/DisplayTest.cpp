@@ -72,6 +72,17 @@ TEST_F(DisplayTest, AShadowEndsWhereTheLandDoes) {
     EXPECT_EQ(Mismatch({1, 0, 0}, kSky), unshadowed);
 }
 
+TEST_F(DisplayTest, WarmingUpLeavesNoTraceInThePicture) {
+    LookDownFrom(15);
+    Disc({}, 3, kGrass);
+    Disc({2, 1, 0}, 2, kSand.WithAlpha(0.5f));
+    const int drawCalls = display.Draw();
+    const Display::Pixels before = display.Capture();
+    display.WarmUp();
+    EXPECT_EQ(display.Draw(), drawCalls);
+    EXPECT_TRUE(display.Capture().colors == before.colors);
+}
+
 TEST_F(DisplayTest, FollowsRepaintsMirrorsAndLayers) {
     LookDownFrom(15);
     MeshRenderer& disc = Disc({}, 3, kWhite);

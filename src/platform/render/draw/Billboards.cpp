@@ -24,6 +24,16 @@ void Billboards::Add(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color32 color
 void Billboards::Flush(const View& view) {
     if (corners.empty()) return;
     view.Use(program);
+    Draw();
+}
+
+void Billboards::Rehearse() {
+    Add({}, {}, {}, kClear);
+    program.Use();
+    Draw();
+}
+
+void Billboards::Draw() {
     vertexArray.Bind();
     buffer.Fill(corners);
     gl::DrawArrays(GL_TRIANGLES, 0, corners.size());

@@ -25,8 +25,12 @@ public:
     void Add(Vec3 center, Vec3 halfWidth, Vec3 halfHeight, Color32 color, float shape = 0);
     // Draws what has been added, and forgets it.
     void Flush(const View& view);
+    // Draws a quad of no size.
+    void Rehearse();
 
 private:
+    void Draw();
+
     gl::Program program;
     gl::VertexArray vertexArray;
     gl::Buffer buffer;

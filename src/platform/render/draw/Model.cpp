@@ -100,6 +100,18 @@ void Model::Load(const TubeShape& tube) {
     gl::FloatAttribute(kSkin, 2, sizeof(SkinVertex), offsetof(SkinVertex, skin));
 }
 
+void Model::LoadNothing(Kind newKind) {
+    const auto point = std::make_shared<Mesh>(Mesh{.vertices = {{}}, .indices = {0, 0, 0}});
+    TubeShape tube;
+    tube.vertices.emplace_back();
+    tube.indices = point->indices;
+    switch (newKind) {
+        case Kind::Mesh: return Load(*point);
+        case Kind::Figure: return LoadLimbs({.limbs = {{point}}}, 0);
+        case Kind::Tube: return Load(tube);
+    }
+}
+
 void Model::Measure(const Mesh& mesh) {
     const Bounds bounds = mesh.vertices.empty() ? Bounds::Around({}, {}) : mesh.GetBounds();
     center = bounds.Center();

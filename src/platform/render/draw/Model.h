@@ -16,6 +16,8 @@ public:
     void Load(const Mesh& mesh);
     void Load(const Figure& figure);
     void Load(const TubeShape& tube);
+    // One triangle of no size.
+    void LoadNothing(Kind newKind);
     void Bind() const { vertexArray.Bind(); }
     // The simplest version that still looks right when its bounding ball is so wide on screen.
     const Model& AtSize(float pixels) const;
@@ -39,7 +41,7 @@ private:
     void LoadLimbs(const Figure& figure, float tolerance);
     void Measure(const Mesh& mesh);
 
-    static inline std::uint32_t nextSerial = 0;
+    static inline thread_local std::uint32_t nextSerial = 0;
 
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;

@@ -24,12 +24,6 @@ std::pair<Vec3, Vec3> AxesOf(const View& view, const Particle& particle) {
 
 }  // namespace
 
-bool ParticlePainter::WarmUp() {
-    if (std::exchange(warm, true)) return false;
-    billboards.Add({}, {}, {}, kClear);
-    return true;
-}
-
 void ParticlePainter::Draw(const View& view) {
     ParticleEffect::Gather(view.camera.sees, particles);
     for (const Particle& particle : particles) Add(view, particle);

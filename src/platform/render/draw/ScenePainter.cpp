@@ -3,18 +3,9 @@
 namespace coil {
 namespace {
 
+using Finish = SurfaceVariant::Finish;
+using Kind = Model::Kind;
 using Pass = SurfacePainter::Pass;
-
-void PaintSolid() {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-}
-
-void PaintOver(GLenum sourceFactor) {
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(sourceFactor, GL_ONE_MINUS_SRC_ALPHA);
-}
 
 }  // namespace
 
@@ -24,23 +15,73 @@ void ScenePainter::Draw(const Camera& camera) {
     GatherTubes(view);
     surfaces.Sort();
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    PaintSolid();
+    Begin(Paint::Solid);
     glClear(GL_DEPTH_BUFFER_BIT);
     surfaces.Draw(view, Pass::Land);
-    PaintOver(GL_ONE);
+    Begin(Paint::Billboards);
     shadows.Draw(view);
     // The sea covers the shadows that reach past the land.
-    PaintSolid();
+    Begin(Paint::Solid);
     surfaces.Draw(view, Pass::Unshadowed);
-    glDepthMask(GL_FALSE);
-    if (camera.hasSky) DrawSky(view);
-
-    PaintOver(GL_SRC_ALPHA);
+    // After the solid things, so that only what they leave uncovered is painted.
+    if (camera.hasSky) {
+        view.Use(sky);
+        DrawSky();
+    }
+    Begin(Paint::SeeThrough);
     surfaces.Draw(view, Pass::SeeThrough);
-    PaintOver(GL_ONE);
+    Begin(Paint::Billboards);
     particles.Draw(view);
+}
+
+// The sea and the snake's head are left out: they are the first things that a game draws.
+std::vector<ScenePainter::Rehearsal> ScenePainter::UsualRehearsals() {
+    return {RehearsalOf({.kind = Kind::Tube, .finish = Finish::Shiny}),
+            [](ScenePainter& painter) {
+                Begin(Paint::Billboards);
+                painter.shadows.Rehearse();
+            },
+            RehearsalOf({}),
+            RehearsalOf({}, Paint::SeeThrough),
+            RehearsalOf({.pattern = Pattern::Checker}),
+            RehearsalOf({.kind = Kind::Figure, .finish = Finish::Tiny}),
+            RehearsalOf({.kind = Kind::Figure, .finish = Finish::Shiny}),
+            RehearsalOf({.pattern = Pattern::Spots, .finish = Finish::Shiny}),
+            RehearsalOf({.pattern = Pattern::Lava}),
+            [](ScenePainter& painter) {
+                Begin(Paint::Billboards);
+                painter.particles.Rehearse();
+            }};
+}
+
+std::vector<ScenePainter::Rehearsal> ScenePainter::SkinRehearsals() {
+    using enum Pattern;
+    // The skins are first seen against a sky, like the egg board.
+    std::vector<Rehearsal> rehearsals{[](ScenePainter& painter) {
+        painter.sky.Use();
+        painter.DrawSky();
+    }};
+    for (const Pattern pattern : {Checker, Stripes, Spots, Diamonds, Zigzag, Scales, Stars, Rainbow}) {
+        for (const Kind kind : {Kind::Mesh, Kind::Tube}) {
+            rehearsals.push_back(RehearsalOf({kind, pattern, Finish::Shiny}));
+        }
+    }
+    return rehearsals;
+}
+
+void ScenePainter::Begin(Paint paint) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(paint == Paint::Solid);
+    paint == Paint::Solid || paint == Paint::Sky ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glBlendFunc(paint == Paint::SeeThrough ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+ScenePainter::Rehearsal ScenePainter::RehearsalOf(const SurfaceVariant& variant, Paint paint) {
+    return [variant, paint](ScenePainter& painter) {
+        Begin(paint);
+        painter.surfaces.Rehearse(variant);
+    };
 }
 
 void ScenePainter::GatherTubes(const View& view) {
@@ -52,9 +93,8 @@ void ScenePainter::GatherTubes(const View& view) {
     }
 }
 
-// After the solid things, so that only what they leave uncovered is painted.
-void ScenePainter::DrawSky(const View& view) {
-    view.Use(sky);
+void ScenePainter::DrawSky() {
+    Begin(Paint::Sky);
     noVertices.Bind();
     gl::DrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -11,6 +11,7 @@ public:
     void AddTube(const View& view, const TubeShape& tube);
     // Draws those tubes' shadows, and every blob that the camera sees.
     void Draw(const View& view);
+    void Rehearse() { billboards.Rehearse(); }
 
 private:
     void AddBlob(const View& view, const BlobShadow& blob);

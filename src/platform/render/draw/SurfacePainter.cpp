@@ -1,7 +1,5 @@
 #include "platform/render/draw/SurfacePainter.h"
 
-#include "platform/render/MeshBuilder.h"
-
 namespace coil {
 namespace {
 
@@ -15,12 +13,6 @@ constexpr float kFlatShare = 0.5f;
 constexpr float kSmallestPattern = 0.001f;
 // Stays below 1, as it is added to a clip's number.
 constexpr float kLatestProgress = 0.9999f;
-
-// Those that the first picture of a game may lack, with the ones that are needed soonest first.
-constexpr SurfaceVariant kUsualVariants[] = {{.kind = Model::Kind::Figure, .finish = Finish::Tiny},
-                                             {.kind = Model::Kind::Figure, .finish = Finish::Shiny},
-                                             {.pattern = Pattern::Spots, .finish = Finish::Shiny},
-                                             {.pattern = Pattern::Lava}};
 
 bool IsLiquid(const Material& material) {
     return material.pattern == Pattern::Water || material.pattern == Pattern::Lava;
@@ -64,20 +56,6 @@ void SurfacePainter::Gather(const View& view) {
     tubeCount = 0;
     for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) AddMesh(view, *renderer);
     for (const FigureRenderer* renderer : Roster<FigureRenderer>::Members()) AddFigure(view, *renderer);
-    while (warmed < warming) AddRehearsal(kUsualVariants[warmed++]);
-}
-
-bool SurfacePainter::WarmUp() {
-    if (warming == std::size(kUsualVariants)) return false;
-    ++warming;
-    return true;
-}
-
-void SurfacePainter::AddRehearsal(const SurfaceVariant& variant) {
-    static const MeshPtr mesh = MeshBuilder().Sphere({}, 1).Build();
-    static const auto figure = std::make_shared<const Figure>(Figure{.limbs = {{mesh}}});
-    Add(variant.kind == Model::Kind::Figure ? models.Of(figure) : models.Of(mesh), {}, Mat4(0), {});
-    items.back().batch.variant = variant;
 }
 
 void SurfacePainter::AddTube(const TubeShape& shape, const Material& material) {
@@ -91,6 +69,13 @@ void SurfacePainter::Sort() {
     std::ranges::sort(items, [](const Item& a, const Item& b) {
         return std::tie(a.batch, a.order, a.instance) < std::tie(b.batch, b.order, b.instance);
     });
+}
+
+void SurfacePainter::Rehearse(const SurfaceVariant& variant) {
+    Model model;
+    model.LoadNothing(variant.kind);
+    shaders.For(variant).Use();
+    DrawInstances(model, std::array{Instance{}}, false);
 }
 
 void SurfacePainter::AddMesh(const View& view, const MeshRenderer& renderer) {
@@ -142,26 +127,11 @@ void SurfacePainter::Add(const Model& model, const Material& material, const Mat
                          playback});
 }
 
-// Every batch starts the buffer afresh. Attributes that moved from draw to draw would make some drivers
-// compile each shader a second time, in mid-game.
-void SurfacePainter::Upload(std::span<const Item> batch) {
-    batchInstances.clear();
-    batchInstances.reserve(instances.capacity());
-    for (const Item& item : batch) batchInstances.push_back(instances[item.instance]);
-    instanceBuffer.Fill(batchInstances);
-    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), i * sizeof(Vec4),
-                           gl::Per::Instance);
-    }
-}
-
 void SurfacePainter::Draw(const View& view, Pass pass) {
-    glEnable(GL_CULL_FACE);
     for (size_t first = 0, end = 0; first < items.size(); first = end) {
         while (end < items.size() && items[end].batch == items[first].batch) ++end;
         if (items[first].batch.pass == pass) DrawBatch(view, first, end - first);
     }
-    glDisable(GL_CULL_FACE);
 }
 
 void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
@@ -175,11 +145,27 @@ void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
     program.Set("meshExtent", model.extent);
     program.Set("motions", model.motions);
 
+    batchInstances.clear();
+    batchInstances.reserve(instances.capacity());
+    for (const Item& item : std::span(items).subspan(first, count))
+        batchInstances.push_back(instances[item.instance]);
+    DrawInstances(model, batchInstances, batch.mirrored);
+}
+
+// Every batch starts the buffer afresh. Attributes that moved from draw to draw would make some drivers
+// compile each shader a second time, in mid-game.
+void SurfacePainter::DrawInstances(const Model& model, std::span<const Instance> batch, bool mirrored) {
     model.Bind();
-    Upload(std::span(items).subspan(first, count));
+    instanceBuffer.Fill(batch);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        gl::FloatAttribute(kFirstInstanceLocation + i, 4, sizeof(Instance), i * sizeof(Vec4),
+                           gl::Per::Instance);
+    }
     // Space is left-handed, so a front face runs clockwise on screen.
-    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    gl::DrawTriangles(0, model.indexCount, count);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glEnable(GL_CULL_FACE);
+    gl::DrawTriangles(0, model.indexCount, batch.size());
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace coil

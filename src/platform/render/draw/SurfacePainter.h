@@ -16,11 +16,11 @@ public:
     // Starts a camera's list with the meshes and figures that it sees.
     void Gather(const View& view);
     void AddTube(const TubeShape& shape, const Material& material);
-    // Has the next list hold a thing of no size, for one more of the shaders that any level may need.
-    bool WarmUp();
     // Closes the list.
     void Sort();
     void Draw(const View& view, Pass pass);
+    // Draws a triangle of no size with that shader.
+    void Rehearse(const SurfaceVariant& variant);
 
 private:
     // What may differ within a draw call, as the shader reads it.
@@ -48,21 +48,18 @@ private:
         const Model* model;
     };
 
-    void AddRehearsal(const SurfaceVariant& variant);
     void AddMesh(const View& view, const MeshRenderer& renderer);
     void AddFigure(const View& view, const FigureRenderer& renderer);
     void AddIfSeen(const View& view, const Model& model, const Material& material, Mat4 matrix,
                    Vec4 playback = {});
     void Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback);
-    void Upload(std::span<const Item> batch);
+    void DrawInstances(const Model& model, std::span<const Instance> batch, bool mirrored);
     void DrawBatch(const View& view, size_t first, size_t count);
 
     ModelCache models;
     std::deque<Model> tubeModels;
     size_t tubeCount = 0;
     SurfaceShaders shaders;
-    // How many of the usual shaders have been asked for, and how many drawn with.
-    size_t warming = 0, warmed = 0;
     std::vector<Item> items;
     std::vector<Instance> instances;
     std::vector<Instance> batchInstances;

@@ -12,14 +12,12 @@ constexpr std::string_view kInclude = "#include \"";
 // In indices.
 constexpr size_t kLongDraw = 15'000;
 
-int drawCalls = 0;
+thread_local int drawCalls = 0;
 
 // Software GL sets triangles up on the calling thread, and its other threads fill them in only after a flush.
 // One before a long draw lets both work at once. On a phone's GPU it would cost a copy of the picture.
 void ShareWorkBefore(size_t indexCount) {
-    static const bool software =
-        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-    if (software && indexCount >= kLongDraw) glFlush();
+    if (indexCount >= kLongDraw && IsSoftware()) glFlush();
 }
 
 void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t offset, Per per) {
@@ -114,6 +112,10 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
 
 void Program::Set(const char* uniform, std::span<const Vec4> values) const {
     if (!values.empty()) glUniform4fv(Find(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+bool IsSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances) {

@@ -111,10 +111,12 @@ private:
     GLuint name;
 };
 
+bool IsSoftware();
+
 // All drawing goes through these two, which count it. Indices are 32 bits wide.
 void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
 void DrawArrays(GLenum mode, size_t firstVertex, size_t vertexCount, size_t instances = 1);
-// The draw calls since this was last asked.
+// The calling thread's draw calls since this was last asked.
 int TakeDrawCalls();
 
 }  // namespace coil::gl
