@@ -49,7 +49,7 @@ std::vector<PickupKind> MakeKinds(float seconds) {
     using enum BoosterType;
     using Data = BoosterPickupData;
     const auto lasting = [seconds](std::string_view effect) {
-        return fmt::format("{} for {}s", effect, seconds);
+        return fmt::format("{}\nfor {}s", effect, seconds);
     };
     return {
         MakeKind("speed", theme::kVideo,

@@ -15,10 +15,11 @@ constexpr Vec2 kTileSize{80, 96};
 constexpr float kTilePitch = 104;
 constexpr kit::Spot kTileIcon{{0, 17}, {54, 54}};
 constexpr float kTileFootY = -24;
-// From the screen's side to the middle of a column, and from its top to the columns' first tiles.
+// From the screen's side to the middle of a column, and from its top to the columns' first tiles. One
+// chest and three boosters stay clear of the upgrade panel.
 constexpr float kColumnInset = 56;
-constexpr float kBarTop = 270;
-constexpr float kChestsTop = 470;
+constexpr float kBarTop = 244;
+constexpr float kChestsTop = 444;
 constexpr int kChestWidgets = 3;
 
 // A tile that takes the first place in its column that the tiles before it leave free, popping up as it

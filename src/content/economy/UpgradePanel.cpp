@@ -12,6 +12,7 @@ constexpr Vec2 kCardSize{500, 384};
 constexpr Vec3 kOpenPlace{0, kCardSize.y / 2 + 24, 0};
 constexpr Vec3 kClosedPlace{0, -kCardSize.y / 2 - 40, 0};
 constexpr Vec2 kRowSize{464, 96};
+constexpr float kRowRadius = 22;
 constexpr float kFirstRowY = 96;
 constexpr float kRowPitch = 108;
 constexpr Vec2 kButtonSize{164, 66};
@@ -53,7 +54,7 @@ Text& AddRowText(Object& row, float y, float size, Color color) {
 
 // Lies under a row, and shows once the row has gone for good.
 void AddMaxedOutNote(Object& card, const std::string& option, const kit::Spot& spot) {
-    Object& note = kit::Node(card, "MaxedOut", spot);
+    Object& note = kit::Panel(card, spot, theme::kRow, kRowRadius).Owner();
     kit::Icon(note, {"crown"}, {{48, 0}, {60, 60}, anchor::kLeft});
     kit::Caption(note, option + " is maxed out!", {{30, 0}, {360, 50}}, 28, theme::kMuted);
 }
@@ -61,7 +62,7 @@ void AddMaxedOutNote(Object& card, const std::string& option, const kit::Spot& s
 UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& option) {
     const kit::Spot spot{{0, kFirstRowY - kRowPitch * index}, kRowSize};
     AddMaxedOutNote(card, option.name, spot);
-    Object& row = kit::Panel(card, spot, theme::kRow, 22).Owner();
+    Object& row = kit::Panel(card, spot, theme::kRow, kRowRadius).Owner();
     row.SetName(option.name + "Row");
     UpgradePopupEntry& entry = row.Add<UpgradePopupEntry>();
     entry.icon = kit::Icon(row, option.icon, {{50, 0}, {78, 78}, anchor::kLeft});

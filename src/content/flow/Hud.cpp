@@ -4,6 +4,7 @@
 #include "economy/skins/SkinsManager.h"
 #include "levels/LevelEvent.h"
 #include "meta/MetaGameCountFeedback.h"
+#include "platform/core/Time.h"
 #include "platform/input/Joystick.h"
 #include "snake/SnakeFeverWidget.h"
 #include "ui/hud/BoneWidget.h"
@@ -51,11 +52,28 @@ LevelEventWidget& AddEventMarker(Object& bar) {
     return widget;
 }
 
+// While the snake crosses to the next island, both ends of the bar bear that island's number.
+class HidesWhileCrossing : public Component {
+public:
+    HidesWhileCrossing(const ProgressBarWidget& bar, CanvasGroup& group) : bar(bar), group(group) {}
+
+    void LateStep() override {
+        constexpr float kFadeSpeed = 8;
+        const bool crossing = bar->levelText->GetText() == bar->nextLevelText->GetText();
+        group->alpha = Clamp01(group->alpha + (crossing ? -kFadeSpeed : kFadeSpeed) * Time::RealDelta());
+    }
+
+private:
+    Ref<const ProgressBarWidget> bar;
+    Ref<CanvasGroup> group;
+};
+
 ProgressBarWidget& AddProgressBar(Object& hud) {
     constexpr float kWidth = LevelEventWidget::kBarWidth;
     Object& bar = kit::Node(hud, "Progress", {{0, -112}, {kWidth, 28}, anchor::kTop});
     bar.Add<LevelProgressionWidget>();
     ProgressBarWidget& widget = bar.Add<ProgressBarWidget>();
+    bar.Add<HidesWhileCrossing>(widget, bar.Add<CanvasGroup>());
     kit::Panel(bar, {.size = {kWidth + 24, 28}}, theme::kSmoke);
     widget.levelProgress = kit::Panel(bar, {.size = {kWidth + 4, 20}}, theme::kCoin);
     widget.levelProgress->fillAmount = 0;

@@ -104,7 +104,8 @@ Object& AddShell(SingleDragableObject& egg) {
 void AddIncomeLabel(SingleDragableObject& egg) {
     Object& sign = egg.Owner().AddChild("Income", {0, 0.2f, -0.55f});
     kit::AddBillboard(sign, 0.016f);
-    Text& text = kit::Label(sign, "", {.size = {140, 40}}, 26);
+    // Narrow enough that neighbours stay apart when they all swell.
+    Text& text = kit::Label(sign, "", {.size = {92, 40}}, 26);
     text.color = kIncomeColor;
     Object& label = text.Owner();
     const Timing hop{0.6f, Ease::Pulse};
@@ -112,7 +113,7 @@ void AddIncomeLabel(SingleDragableObject& egg) {
     egg._moneyEffectAnimator =
         label.Add<Animator>()
             .AddState({"Idle"})
-            .AddState({"Pop", Clip().Scale(label, 1, 1.6f, hop).Move(label, {}, {0, 40, 0}, hop)})
+            .AddState({"Pop", Clip().Scale(label, 1, 1.45f, hop).Move(label, {}, {0, 40, 0}, hop)})
             .OnTrigger("Pop", "Pop");
 }
 

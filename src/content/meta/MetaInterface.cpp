@@ -103,7 +103,7 @@ Clip CurtainClip(Object& curtain, float switchTime) {
         return Ref(rect);
     };
     const std::array halves{addHalf(anchor::kTop), addHalf(anchor::kBottom)};
-    Object& emblem = kit::Showcase(curtain, {"egg"}, {.size = {170, 170}}).Owner();
+    Object& emblem = kit::Showcase(curtain, {"egg"}, {.size = {170, 170}}, kWhite).Owner();
     const float seconds = switchTime + 0.05f + kCurtainSeconds;
     const auto pose = [=, showcase = emblem.Parent()](float time) {
         const float shut = Eased(Ease::InOut, std::min(time, seconds - time) / kCurtainSeconds);

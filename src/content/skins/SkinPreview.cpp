@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/kit/Theme.h"
+#include "content/levels/Decorations.h"
 #include "content/snake/SnakeFace.h"
 #include "economy/skins/SnakeCustomization.h"
 #include "economy/skins/SnakeCustomizationView.h"
@@ -75,12 +76,38 @@ void AddCameraAndLight(Object& stage) {
     sun.Add<Light>();
 }
 
+// Tall things stand at the back, where they do not hide the snake.
+void PlantGarden(MeshBuilder& island) {
+    constexpr Color kLeaves = Color::Hex(0x3fbf6b), kStone = Color::Hex(0xc9cfe0);
+    const struct {
+        const char* model;
+        Color color;
+        float degrees, radius, size;
+    } plants[] = {{"tree", kLeaves, -38, 3.9f, 0.95f},
+                  {"fruitTree", kLeaves, -16, 4, 0.75f},
+                  {"bush", kLeaves, -56, 4, 0.9f},
+                  {"bush", kLeaves, 8, 4, 0.8f},
+                  {"tree", kLeaves, 30, 4, 0.8f},
+                  {"rock", kStone, -128, 3.9f, 0.8f},
+                  {"bush", kLeaves, -143, 4, 0.7f},
+                  {"flower", kWhite, -160, 3.1f, 1.5f},
+                  {"flower", theme::kCoin, 168, 3.7f, 1.5f},
+                  {"flower", kWhite, 146, 3.8f, 1.5f},
+                  {"tuft", kLeaves, -176, 2.6f, 1.3f},
+                  {"tuft", kLeaves, -30, 2.7f, 1.3f}};
+    for (const auto& [model, color, degrees, radius, size] : plants) {
+        const Quat turn = TurnAboutY(degrees);
+        island.Place(turn * kForward * radius, turn, Vec3(size)).Append(*MakeDecoration(model, color));
+    }
+}
+
 void AddIsland(Object& stage) {
     constexpr float kLip = 0.22f;
     MeshBuilder island;
     island.Detail(48).Paint(theme::kGrass).Disc({}, kIslandRadius).Torus(kDown * kLip, kIslandRadius, kLip);
     island.Paint(theme::kCliff).Cone(kDown * 1.1f, kDown * kLip, kIslandRadius - 0.15f, kIslandRadius + 0.1f);
     island.Paint(Color::Hex(0xa5e6ff)).Disc(kDown * 1.05f, kIslandRadius + 0.4f);
+    PlantGarden(island.Paint(kWhite));
     stage.AddChild("Island").Add<MeshRenderer>(island.Build(), MakeMaterial({.gloss = 0}));
 }
 

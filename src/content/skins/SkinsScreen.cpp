@@ -28,8 +28,23 @@ Object& AddTag(Object& card, const Sprite& face) {
     return tag.Owner();
 }
 
+// As on the upgrade panel, a price is grey until it can be paid.
+class PriceTag : public Component {
+public:
+    PriceTag(const SkinEntity& card, Image& face) : card(card), face(face) {}
+
+    void LateStep() override {
+        face->sprite = card->IsAffordable() ? theme::kGreenButton : theme::kGrayButton;
+    }
+
+private:
+    Ref<const SkinEntity> card;
+    Ref<Image> face;
+};
+
 void AddCashFace(SkinEntity& card) {
     Object& tag = AddTag(card.Owner(), theme::kGreenButton);
+    tag.Add<PriceTag>(card, *tag.Get<Image>());
     kit::Icon(tag, {"coin"}, kTagIcon);
     card.CashText = kit::Label(tag, "", kTagText, 24);
     card.CashState = tag;

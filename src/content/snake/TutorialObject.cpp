@@ -51,6 +51,33 @@ void AddCircle(Object& group) {
     }
 }
 
+// The first bills land under the snake's own neck, and too near for the arrow. This floats over them.
+class BillMarker : public Component {
+public:
+    BillMarker(const Tutorial& tutorial, Object& sign) : tutorial(tutorial), sign(sign) {}
+
+    void LateStep() override {
+        const bool due = tutorial->currentState == Tutorial::TutorialState::GrabMoney && tutorial->MoneyArea;
+        sign->SetActive(due);
+        if (due) sign->SetPosition(tutorial->MoneyArea->Position());
+    }
+
+private:
+    Ref<const Tutorial> tutorial;
+    Ref<Object> sign;
+};
+
+void AddBillMarker(Tutorial& tutorial) {
+    Object& sign = tutorial.Owner().AddChild("BillMarker");
+    kit::AddBillboard(sign, 0.024f);
+    Object& medal = kit::Medal(sign, {{0, 84}, Vec2(72)}, theme::kInk);
+    kit::Icon(medal, {"pin"}, {{0, -42}, {30, 24}}).Owner().SetLocalRotation(TurnAbout(kForward, 180));
+    kit::Icon(medal, {"coin"}, {.size = Vec2(58)});
+    kit::Bob(medal, {0, 8});
+    sign.SetActive(false);
+    tutorial.Owner().Add<BillMarker>(tutorial, sign);
+}
+
 void AddDraggingHand(Object& track) {
     TutorialMovement& finger = kit::Node(track, "Finger").Add<TutorialMovement>();
     finger.radiusX = finger.radiusY = kEightRadius;
@@ -71,6 +98,7 @@ void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object
     tutorial.arrow = root.AddChild("Arrow");
     AddArrowModel(*tutorial.arrow, {0, 0.9f, 2.3f}).SetLocalScale(0.75f);
     tutorial.arrow->SetActive(false);
+    AddBillMarker(tutorial);
     AddCircle(firstGroup);
     AddCircle(secondGroup);
 }

@@ -34,6 +34,10 @@ SkinEntity::State SkinEntity::GetState(const CustomizationData& data) const {
     return State::Empty;
 }
 
+bool SkinEntity::IsAffordable() const {
+    return CoinManager::Instance().HasEnoughCoins(_data->NumberNeeded);
+}
+
 void SkinEntity::UpdateState() {
     _state = GetState(*_data);
     UpdateStateView();
@@ -65,12 +69,11 @@ void SkinEntity::Interact() {
 }
 
 void SkinEntity::BuyWithCoins() {
-    CoinManager& wallet = CoinManager::Instance();
-    if (!wallet.HasEnoughCoins(_data->NumberNeeded)) {
+    if (!IsAffordable()) {
         CoinFeedback::Require().coinWidget->UpdateWidget();
         return;
     }
-    wallet.SpendCoins(_data->NumberNeeded);
+    CoinManager::Instance().SpendCoins(_data->NumberNeeded);
     _customizationsData->BuySkin(_data->ID);
     SelectThisSkin();
 }

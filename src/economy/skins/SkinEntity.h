@@ -24,6 +24,7 @@ public:
               std::shared_ptr<CustomizationData> customizationData);
     State GetState(const CustomizationData& data) const;
     State CurrentState() const { return _state; }
+    bool IsAffordable() const;
     void UpdateState();
     void UpdateStateView();
 
