@@ -3,6 +3,7 @@
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelEvent.h"
+#include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
 #include "platform/anim/Tween.h"
 #include "platform/ui/Graphics.h"
@@ -124,6 +125,19 @@ TEST_F(HudTest, AnEventsMarkerLightsUpWithItsEvent) {
     TheLevel().CheckLevelEvent();
     EXPECT_TRUE(Until([&] { return marker.iconOn->Owner().IsActive(); }));
     EXPECT_NEAR(bar.levelProgress->fillAmount, share, 0.1f);
+}
+
+TEST_F(HudTest, TheProgressBarStaysAwayDuringACrossingAndComesBack) {
+    LaunchAtLevel(2);
+    const CanvasGroup& bar = *Hud().progressBar->Owner().Get<CanvasGroup>();
+    TheSetup().ActivateNextLevelObject();
+    Seconds(1);
+    EXPECT_EQ(bar.alpha, 1);
+    LevelLoaderAsync::Require().NextLevel();
+    Seconds(1);
+    EXPECT_EQ(bar.alpha, 0);
+    ASSERT_TRUE(Until([&] { return bar.alpha == 1; }));
+    EXPECT_EQ(Hud().progressBar->nextLevelText->GetText(), "4");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ ProgressBarWidget& AddProgressBar(Object& hud) {
     bar.Add<LevelProgressionWidget>();
     ProgressBarWidget& widget = bar.Add<ProgressBarWidget>();
     bar.Add<HidesWhileCrossing>(widget, bar.Add<CanvasGroup>());
-    kit::Panel(bar, {.size = {kWidth + 24, 28}}, theme::kSmoke);
+    kit::Panel(bar, {.size = {kWidth + 12, 28}}, theme::kSmoke);
     widget.levelProgress = kit::Panel(bar, {.size = {kWidth + 4, 20}}, theme::kCoin);
     widget.levelProgress->fillAmount = 0;
     for (size_t i = 0; i < LevelEvent::kMostPerLevel; ++i) {

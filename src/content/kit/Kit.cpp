@@ -96,9 +96,9 @@ Text& Pill(Object& parent, std::string name, const Sprite& icon, const Spot& spo
 }
 
 Text& Badge(Object& parent, std::string name) {
-    Object& badge = Panel(parent, {{-4, -4}, {32, 32}, anchor::kTopRight}, theme::kRed).Owner();
+    Object& badge = Panel(parent, {{-4, -4}, {36, 36}, anchor::kTopRight}, theme::kRed).Owner();
     badge.SetName(std::move(name));
-    return Node(badge, "Count", {.size = {26, 26}}).Add<Text>("0", 20);
+    return Node(badge, "Count", {.size = {32, 28}}).Add<Text>("0", 22);
 }
 
 Text& Ribbon(Object& card, std::string_view title, float width) {

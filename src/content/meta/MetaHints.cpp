@@ -93,7 +93,7 @@ void BuildMetaHints(UIController& ui, const Board& board) {
     Animator& hints = kit::SafeArea(*ui.MetaGameUI).Add<Animator>().AddState({"None"});
     ui._tutorialAnimator = hints;
     Object& first = AddHint(hints, {"First", "Tap to place an egg", {"egg"}, {0, 182}, anchor::kBottom});
-    kit::Bob(AddHand(first, {88, 92}, anchor::kBottom), {4, -6});
+    kit::Bob(AddHand(first, {106, 96}, anchor::kBottom), {4, -6});
     AddHint(hints, {"Second", "Drag to merge them", {"eggs"}, kUnderLevelBar, anchor::kTop});
     Object& third = AddHint(
         hints, {"Third", "Go find more eggs!", {"snake_head"}, kUnderLevelBar, anchor::kTop, kBannerWait});
