@@ -3,7 +3,6 @@
 #include <SDL_thread.h>
 
 #include "platform/core/Error.h"
-#include "platform/core/Heap.h"
 #include "platform/render/draw/ScenePainter.h"
 #include "platform/render/gl/Picture.h"
 
@@ -32,7 +31,6 @@ Understudy::Understudy(const Window& stage) {
     thread = std::jthread([this](const std::stop_token& stop) {
         if (backstage.MakeCurrent()) Rehearse(stop);
         backstage.EndContext();
-        heap::HandBackFreed();
         // SDL does this by itself only for the threads that it started.
         SDL_TLSCleanup();
     });

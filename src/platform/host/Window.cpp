@@ -1,9 +1,11 @@
 #include "platform/host/Window.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Error.h"
-#include "platform/core/Heap.h"
 
 namespace coil {
 namespace {
@@ -19,6 +21,16 @@ const char* DriversFor(Display::Kind kind) {
     if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
     if (std::string_view(SDL_GetPlatform()) != "Linux") return nullptr;
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+// Software GL takes and frees megabytes in every frame. Left to itself, the allocator may hand them back to
+// the system each time, and then frames take twice as long for seconds on end.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
 }
 
 SDL_Window* Open(Display::Kind kind, glm::ivec2 size) {
@@ -47,7 +59,7 @@ Viewport Viewport::Within(glm::ivec2 window) {
 }
 
 Window::Video::Video(Display::Kind kind) {
-    heap::KeepFreed();
+    KeepFreedMemory();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversFor(kind), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -77,6 +89,13 @@ Window::Window(Display::Kind kind, Vec2 size)
 
 bool Window::MakeCurrent() const {
     return SDL_GL_MakeCurrent(window.get(), context.get()) == 0;
+}
+
+void Window::EndContext() {
+    context.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Window::Swap() const {

@@ -24,8 +24,8 @@ public:
 
     // For the calling thread.
     bool MakeCurrent() const;
-    // On the thread where it is current.
-    void EndContext() { context.reset(); }
+    // Ends the context, on the thread where it is current, and hands its memory back to the system.
+    void EndContext();
     void Swap() const;
     Viewport GameViewport() const { return Viewport::Within(Pixels()); }
     // The window's size in the units of mouse events, which may be several pixels each.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Heap.h"
 #include "platform/core/Time.h"
 
 namespace coil {
@@ -178,8 +177,6 @@ void World::DestroyCondemned() {
     for (const Ref<Scene> leaving : leavingScenes) {
         std::erase_if(scenes, [&](const auto& scene) { return scene.get() == leaving.Get(); });
     }
-    // Or the process would stay as large as the busiest level made it.
-    if (!leavingScenes.empty()) heap::HandBackFreed();
     leavingScenes.clear();
 }
 
