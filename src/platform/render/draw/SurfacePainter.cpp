@@ -147,8 +147,9 @@ void SurfacePainter::DrawBatch(const View& view, size_t first, size_t count) {
 
     batchInstances.clear();
     batchInstances.reserve(instances.capacity());
-    for (const Item& item : std::span(items).subspan(first, count))
+    for (const Item& item : std::span(items).subspan(first, count)) {
         batchInstances.push_back(instances[item.instance]);
+    }
     DrawInstances(model, batchInstances, batch.mirrored);
 }
 
