@@ -37,7 +37,8 @@ void Eatable::Start() {
     _pooledPrefab = Owner().Get<BrenmarPooledPrefab>();
 
     const LevelStructure& level = *belongsToLevelStructure;
-    isAlive = PrefValue<bool>(fmt::format("IsAlive_{}{}{}", Owner().Name(), level.scene, level.level), true);
+    isAlive =
+        PrefValue<bool>(fmt::format("IsAlive_{0}{1}{2}", Owner().Name(), level.scene, level.level), true);
     if (fx) fx->Owner().SetPosition(Owner().Position());
     if (dynamicSpace) PriceBySize();
     if (!isAlive.Get()) LeaveAsEaten();

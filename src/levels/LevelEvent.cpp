@@ -11,7 +11,7 @@ namespace coil {
 
 void LevelEvent::Init(const LevelStructure& currentStructure, int eventIndex) {
     executedEvent = PrefValue<bool>(
-        fmt::format("Event_{}{}{}", eventIndex, currentStructure.scene, currentStructure.level));
+        fmt::format("Event_{0}{1}{2}", eventIndex, currentStructure.scene, currentStructure.level));
     if (executedEvent.Get()) InstantActivate();
 }
 

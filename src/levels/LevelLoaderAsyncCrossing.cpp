@@ -33,7 +33,7 @@ Task LevelLoaderAsync::NextLevel() {
 
     AnalyticsManager::Instance().RegisterCompletion(Level());
     MoveToNextScene();
-    Services::GetCrashReporter().Log(fmt::format("Next scene {}", Level()));
+    Services::GetCrashReporter().Log(fmt::format("Next scene {0}", Level()));
 }
 
 void LevelLoaderAsync::MoveToNextScene() {

@@ -9,7 +9,7 @@ namespace coil {
 
 void RewardVideoButton::Wake() {
     Publisher& publisher = Services::GetPublisher();
-    Log::Info("Halvane.Api.IsReady: {}", publisher.IsReady() ? "True" : "False");
+    Log::Info("Halvane.Api.IsReady: {0}", publisher.IsReady() ? "True" : "False");
     if (publisher.IsReady()) return OnHalvaneReady();
     publisher.onReady.Register(this, &RewardVideoButton::OnHalvaneReady);
     SetEnabled(false);

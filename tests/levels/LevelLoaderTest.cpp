@@ -60,7 +60,7 @@ TEST_F(LevelLoaderTest, LoadsTheNextLevelOnceAndKeepsItsBossBack) {
     const LevelStructure& next = *Loader().nextLevelStructure;
     EXPECT_FLOAT_EQ(next.Owner().LocalScale().x, 2.5f);
     EXPECT_NEAR(next.Owner().Position().z, TheLevel().Span() + 5 + 0.6f * next.Span(), 0.01f);
-    EXPECT_EQ(&World::ActiveScene(), &TheLevel().Owner().GetScene());
+    EXPECT_EQ(World::ActiveScene().Name(), TheLevel().scene);
     for (const Object* root : World::ActiveScene().Roots()) EXPECT_FALSE(root->Get<Light>());
     EXPECT_FALSE(World::FindFirst<Boss>());
 

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <latch>
+
 #include "app/Game.h"
 #include "economy/coins/CoinManager.h"
 #include "levels/LevelLoaderAsync.h"
@@ -173,7 +175,11 @@ void GameTest::PutSnakeAt(Vec3 position) {
 }
 
 int GameTest::Reports(std::string_view text) {
-    ThreadPool::WaitUntilIdle();
+    // Once every worker stands at this gate, the reports that were queued before it have been written.
+    const auto gate = std::make_shared<std::latch>(ThreadPool::kWorkers + 1);
+    for (int i = 0; i < ThreadPool::kWorkers; ++i) ThreadPool::Run([gate] { gate->arrive_and_wait(); });
+    gate->arrive_and_wait();
+
     const std::scoped_lock lock(journalMutex);
     return static_cast<int>(std::ranges::count_if(
         journal, [&](const std::string& line) { return line.find(text) != line.npos; }));

@@ -27,16 +27,13 @@ struct ThreadPool::Workers {
                 // Nobody waits for a job's outcome.
             }
             lock.lock();
-            --unfinished;
-            changed.notify_all();
         }
     }
 
     std::mutex mutex;
     std::condition_variable_any changed;
     std::deque<std::function<void()>> jobs;
-    int unfinished = 0;
-    std::array<std::jthread, 2> threads;
+    std::array<std::jthread, kWorkers> threads;
 };
 
 ThreadPool::ThreadPool() : workers(std::make_unique<Workers>()) {}
@@ -47,14 +44,7 @@ void ThreadPool::Run(std::function<void()> job) {
     Workers& workers = *Instance().workers;
     const std::scoped_lock lock(workers.mutex);
     workers.jobs.push_back(std::move(job));
-    ++workers.unfinished;
     workers.changed.notify_all();
-}
-
-void ThreadPool::WaitUntilIdle() {
-    Workers& workers = *Instance().workers;
-    std::unique_lock lock(workers.mutex);
-    workers.changed.wait(lock, [&] { return workers.unfinished == 0; });
 }
 
 }  // namespace coil

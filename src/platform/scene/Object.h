@@ -92,7 +92,6 @@ public:
         }
     }
 
-    Scene& GetScene() const { return *scene; }
     Ref<Object> Parent() const { return parent; }
     Object& Root() { return parent ? parent->Root() : *this; }
     std::span<Object* const> Children() const { return children; }

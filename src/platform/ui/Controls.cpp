@@ -58,11 +58,6 @@ void Slider::Start() {
     SetValue(value);
 }
 
-float ScrollView::VerticalPosition() const {
-    const float range = Range();
-    return range > 0 ? 1 - Clamp01(Offset() / range) : 1;
-}
-
 void ScrollView::SetVerticalPosition(float value) {
     velocity = 0;
     SetOffset((1 - Clamp01(value)) * Range());

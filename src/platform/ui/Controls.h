@@ -43,7 +43,6 @@ private:
 class ScrollView : public Component {
 public:
     // 1 at the top of the content, 0 at its bottom.
-    float VerticalPosition() const;
     void SetVerticalPosition(float value);
 
     // Once a frame while a finger holds the content; `distance` is in canvas units, upward.

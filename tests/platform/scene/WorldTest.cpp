@@ -115,7 +115,9 @@ TEST_F(WorldTest, ASingletonKeepsToTheFirstAlsoWhenItIsDeactivated) {
 }
 
 TEST_F(WorldTest, ReparentingKeepsThePoseAndDetachingKeepsTheScene) {
-    World::DefineScene("Level", [](Scene& scene) {
+    Ref<Scene> level;
+    World::DefineScene("Level", [&](Scene& scene) {
+        level = scene;
         Object& root = scene.AddRoot("Root");
         root.SetPose({{5, 0, 0}, TurnAboutY(90)});
         root.SetLocalScale(2);
@@ -133,7 +135,7 @@ TEST_F(WorldTest, ReparentingKeepsThePoseAndDetachingKeepsTheScene) {
     EXPECT_EQ(visitor->Scale(), Vec3(1));
 
     visitor->Detach();
-    World::UnloadScene(root.GetScene());
+    World::UnloadScene(*level);
     Frames(1);
     EXPECT_FALSE(visitor);
 }
@@ -160,23 +162,26 @@ TEST_F(WorldTest, AListenerListMayChangeWhileItIsRaised) {
 }
 
 TEST_F(WorldTest, WhatALastNoticeUnloadsOrMakesInALeavingSceneGoesToo) {
-    World::DefineScene("Level", [](Scene& scene) { scene.AddRoot("Root").Add<Script>(); });
+    std::vector<Ref<Scene>> levels;
+    World::DefineScene("Level", [&](Scene& scene) {
+        scene.AddRoot("Root").Add<Script>();
+        levels.emplace_back(scene);
+    });
     World::LoadScene("Level");
     World::LoadScene("Level");
     Frames(1);
-    const std::vector<Ref<Script>> levels = World::FindAll<Script>();
     Script& dying = Object::Create("Dying").Add<Script>();
     Ref<Object> made;
     dying.onDestroyed.Register([&] {
         made = Object::Create("Made");
-        World::UnloadScene(levels[1]->Owner().GetScene());
+        World::UnloadScene(*levels[1]);
     });
-    World::SetActiveScene(levels[0]->Owner().GetScene());
+    World::SetActiveScene(*levels[0]);
     World::UnloadScene(World::ActiveScene());
     dying.Owner().Destroy();
     Frames(1);
     EXPECT_FALSE(made);
-    EXPECT_FALSE(levels[1]);
+    EXPECT_FALSE(World::FindFirst<Script>());
 }
 
 TEST_F(WorldTest, AGameThatEndsBeforeItsFirstFrameHearsNothingOfIt) {

@@ -92,13 +92,13 @@ TEST_F(CanvasTest, AScrollViewClipsPressesGlidesAndStopsAtItsEnds) {
     for (int i = 1; i <= 5; ++i) Touch(Phase::Move, kMiddle + Vec2(0, 20 * i));
     Touch(Phase::Up, kMiddle + Vec2(0, 100));
     EXPECT_EQ(clicks, 0);
-    const float atRelease = view.VerticalPosition();
+    const float atRelease = view.content->LocalPosition().y;
     Seconds(2);
-    EXPECT_LT(view.VerticalPosition(), atRelease - 0.1f);
+    EXPECT_GT(view.content->LocalPosition().y, atRelease + 160);
 
     Input::Send(WheelEvent{100});
     Touch(Phase::Move, kMiddle);
-    EXPECT_EQ(view.VerticalPosition(), 1);
+    EXPECT_LE(view.content->LocalPosition().y, 0);
 
     Touch(Phase::Down, kMiddle);
     Touch(Phase::Up, kMiddle - Vec2(0, 150));
