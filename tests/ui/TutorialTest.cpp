@@ -108,6 +108,53 @@ TEST_F(TutorialTest, TheWayOutIsStillOpenAfterARestart) {
     EXPECT_TRUE(TheLevel().enemyLevelSetup->nextLevelPrefab->IsActive());
 }
 
+TEST_F(TutorialTest, AGameStoppedOnTheWayOutOfTheFirstLevelFinishesTheTutorialInTheNext) {
+    Launch();
+    Eat(*Lesson().TutorialEnemies1, 6);
+    ASSERT_TRUE(Reaches(State::CollectBonesPart2));
+    Eat(*Lesson().TutorialEnemies2, 2);
+    ASSERT_TRUE(Reaches(State::NextLevel));
+    LevelLoaderAsync::Require().NextLevel();
+    Frames(1);
+    KillAndRelaunch();
+
+    ASSERT_EQ(LevelLoaderAsync::Require().Level(), 1);
+    ASSERT_TRUE(Reaches(State::Deliver));
+    EXPECT_EQ(Bones(), 8);
+    EXPECT_TRUE(PointsAt(*Lesson().arrow, TheLevel().deliver->Owner()));
+    PutSnakeAt(Lesson().DeliverArea->Position());
+    ASSERT_TRUE(Reaches(State::GrabMoney));
+    EXPECT_EQ(Hint(), "收集货币");
+    CoinManager::Instance().EarnCoins(15);
+    ASSERT_TRUE(Reaches(State::Upgrade));
+    CoinManager::Instance().SpendCoins(15);
+    ASSERT_TRUE(Reaches(State::Finish));
+    EXPECT_EQ(Prefs::GetInt("TUTORIAL"), 8);
+    EXPECT_EQ(Reports("Tutorial:"), 7);
+    EXPECT_EQ(Reports("Tutorial:Finish"), 1);
+
+    // Nor does it come back once it is over.
+    LevelLoaderAsync::Require().LoadNextLevel();
+    Seconds(1);
+    KillAndRelaunch();
+    EXPECT_EQ(World::FindAll<Tutorial>().size(), 0u);
+}
+
+TEST_F(TutorialTest, ALaterLevelBringsTheTutorialOnlyForTheStepsThatItCanTeach) {
+    for (int stored = 0; stored <= 8; ++stored) {
+        SCOPED_TRACE(stored);
+        store = std::make_shared<MemoryStore>();
+        Store("TUTORIAL", stored);
+        LaunchAtLevel(1);
+        const bool due = stored >= 4 && stored <= 7;
+        ASSERT_EQ(Tutorial::Find().IsSome(), due);
+        if (!due) continue;
+        LevelLoaderAsync::Require().LoadNextLevel();
+        Seconds(1);
+        EXPECT_EQ(World::FindAll<Tutorial>().size(), 1u);
+    }
+}
+
 TEST_F(TutorialTest, TheFirstLevelCanBeCompletedWhateverIsStored) {
     for (const auto& [state, coins] : {std::pair{-3, 0}, {1, 0}, {0, 500}, {5, 0}, {99, 0}}) {
         SCOPED_TRACE(state);

@@ -14,6 +14,7 @@
 #include "levels/LevelStructure.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleEffect.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace coil {
 namespace {
@@ -115,6 +116,7 @@ void BuildLevelScene(Scene& scene, const LevelPlan& plan, const LevelSupplies& s
 
     if (plan.HasCamp()) {
         BuildCamp(root, plan, supplies.bill);
+        if (Tutorial::IsDueAfterFirstLevel()) BuildTutorial(scene);
     } else {
         AddLessons(scene, *level.enemyLevelSetup, plan);
     }

@@ -86,21 +86,30 @@ void AddDraggingHand(Object& track) {
     kit::Icon(finger.Owner(), {"hand"}, {{19, -36}, Vec2(96)});
 }
 
-}  // namespace
-
-void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object& wayOut) {
+Tutorial& AddTutorial(Scene& level) {
     Object& root = level.AddRoot("Tutorial");
     Tutorial& tutorial = root.Add<Tutorial>();
-    tutorial.TutorialEnemies1 = firstGroup;
-    tutorial.TutorialEnemies2 = secondGroup;
-    tutorial.NextLevel = wayOut;
     tutorial.arrowOffset = kUp * 0.6f;
     tutorial.arrow = root.AddChild("Arrow");
     AddArrowModel(*tutorial.arrow, {0, 0.9f, 2.3f}).SetLocalScale(0.75f);
     tutorial.arrow->SetActive(false);
     AddBillMarker(tutorial);
+    return tutorial;
+}
+
+}  // namespace
+
+void BuildTutorial(Scene& level, Object& firstGroup, Object& secondGroup, Object& wayOut) {
+    Tutorial& tutorial = AddTutorial(level);
+    tutorial.TutorialEnemies1 = firstGroup;
+    tutorial.TutorialEnemies2 = secondGroup;
+    tutorial.NextLevel = wayOut;
     AddCircle(firstGroup);
     AddCircle(secondGroup);
+}
+
+void BuildTutorial(Scene& level) {
+    AddTutorial(level);
 }
 
 void BuildSteeringHint(MainScene& main) {

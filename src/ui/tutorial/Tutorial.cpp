@@ -54,12 +54,20 @@ Ref<Object> FindBills() {
 
 }  // namespace
 
+bool Tutorial::IsDueAfterFirstLevel() {
+    if (Find().IsSome()) return false;
+    const int stored = Prefs::GetInt(kStateKey);
+    return stored >= static_cast<int>(TutorialState::NextLevel) &&
+           stored < static_cast<int>(TutorialState::Finish);
+}
+
 void Tutorial::Wake() {
     Owner().KeepAcrossScenes();
     const int stored = std::clamp(currentTutorialState.Get(), 0, static_cast<int>(TutorialState::Finish));
     currentState = static_cast<TutorialState>(stored);
-    // The level cannot be completed without the second group, so one that has had its turn stays.
-    TutorialEnemies2->SetActive(currentState > TutorialState::CollectBonesPart2);
+    // The level cannot be completed without the second group, so one that has had its turn stays. Past the
+    // first level there is none.
+    if (TutorialEnemies2) TutorialEnemies2->SetActive(currentState > TutorialState::CollectBonesPart2);
 }
 
 void Tutorial::FrameStep() {

@@ -9,7 +9,8 @@
 namespace coil {
 
 // Teaches the first play with an arrow over the snake: loop two groups, move on, deliver, collect, upgrade.
-// It arrives with the first level and outlives it.
+// It arrives with the first level and outlives it. A game that stopped after the first level had been left
+// starts in a later one, which brings the tutorial along so that it can finish.
 class Tutorial : public SceneSingleton<Tutorial> {
 public:
     enum class TutorialState {
@@ -23,6 +24,10 @@ public:
         Upgrade = 7,
         Finish = 8,
     };
+
+    // Whether a level that is being built must bring the tutorial: none is running, and the stored state is
+    // one that comes after the first level.
+    static bool IsDueAfterFirstLevel();
 
     bool TutoFinished() const { return currentState == TutorialState::Finish; }
     // Whether the target is far enough to need pointing at.
@@ -55,6 +60,8 @@ public:
     Ref<Object> UpgradeMachine;
 
 private:
+    static constexpr std::string_view kStateKey = "TUTORIAL";
+
     void RunState();
     void StepNothing();
     void StepWait();
@@ -71,7 +78,7 @@ private:
     void PlaceArrow();
     void PointAt(Ref<Object> target);
 
-    PrefValue<int> currentTutorialState{"TUTORIAL"};
+    PrefValue<int> currentTutorialState{std::string(kStateKey)};
     // The time spent in this `Wait`.
     float t = 0;
 };
