@@ -67,6 +67,21 @@ TEST_F(RewardsTest, AnyStoredTimeGivesAtMostOneOfferAtLaunch) {
     }
 }
 
+TEST_F(RewardsTest, AGameKilledAfterLongPlayPaysOnlyTheTimeThatThePlayerWasAway) {
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused);
+        Launch();
+        engine->SetFocus(focused);
+        // Twenty minutes go by on the calendar, faster than the frames do.
+        for (int second = 0; second < 20 * 60; ++second) {
+            ++now;
+            Frames(1);
+        }
+        KillAndRelaunch();
+        EXPECT_EQ(Offer(), focused ? "" : "+10");
+    }
+}
+
 TEST_F(RewardsTest, TwoOfflineOffersEachPayTheirOwnAmount) {
     for (const bool inEditor : {false, true}) {
         setup.inEditor = inEditor;

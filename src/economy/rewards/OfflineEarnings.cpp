@@ -11,6 +11,8 @@ namespace coil {
 namespace {
 
 constexpr int kShortestAbsence = 600;
+// At most so much play is paid as time away when the game ends without a word.
+constexpr std::int64_t kSecondsBetweenSaves = 30;
 constexpr int kSmallestOffer = 10;
 // The cheapest upgrade never counts for more than this.
 constexpr int kCheapestPriceCap = 9999;
@@ -39,11 +41,17 @@ void OfflineEarnings::Start() {
     Services::GetPublisher().onReady.Register(this, &OfflineEarnings::CheckForOfflineEarnings);
 }
 
+// Either way round, so that a clock that is set back is soon caught up with.
+void OfflineEarnings::FrameStep() {
+    if (isPlayerHere && std::abs(Calendar::NowSeconds() - savedAt) >= kSecondsBetweenSaves) SaveState();
+}
+
 void OfflineEarnings::OnFocus(bool focused) {
     if (focused) {
         CheckForOfflineEarnings();
     } else {
         SaveState();
+        isPlayerHere = false;
     }
 }
 
@@ -51,6 +59,7 @@ void OfflineEarnings::CheckForOfflineEarnings() {
     const int secondsAway = SecondsSince(dateInSeconds.Get());
     if (secondsAway > kShortestAbsence) Offer(secondsAway);
     SaveState();
+    isPlayerHere = true;
 }
 
 void OfflineEarnings::Offer(int secondsAway) {
@@ -61,7 +70,8 @@ void OfflineEarnings::Offer(int secondsAway) {
 }
 
 void OfflineEarnings::SaveState() {
-    dateInSeconds.Set(std::to_string(Calendar::NowSeconds()));
+    savedAt = Calendar::NowSeconds();
+    dateInSeconds.Set(std::to_string(savedAt));
 }
 
 int OfflineEarnings::CalculateReward(int currentSeconds) const {

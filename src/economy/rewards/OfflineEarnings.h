@@ -17,6 +17,7 @@ public:
     int CalculateReward(int currentSeconds) const;
 
     void Start() override;
+    void FrameStep() override;
     void OnFocus(bool focused) override;
     void OnQuit() override { SaveState(); }
 
@@ -28,6 +29,10 @@ private:
 
     PrefValue<std::string> dateInSeconds{"OfflineEarnings"};
     float moneyReward = 0;
+    // From a check until the focus goes, the player is here, and the time is noted now and then: a game
+    // that is killed must not pay its own play as time away.
+    bool isPlayerHere = false;
+    std::int64_t savedAt = 0;
 };
 
 }  // namespace coil
