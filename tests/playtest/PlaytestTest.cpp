@@ -1,4 +1,5 @@
 #include "economy/skins/CustomizationsData.h"
+#include "economy/upgrades/UpgradePopup.h"
 #include "levels/LevelLoaderAsync.h"
 #include "meta/LevelUpController.h"
 #include "platform/input/Joystick.h"
@@ -24,6 +25,11 @@ protected:
     }
     void LeaveAlone(float seconds) {
         for (; seconds > 0; seconds -= kFrameSeconds) playtest->RunFrame();
+    }
+    static std::shared_ptr<MemoryStore> StoreWith(PrefStore::Table table) {
+        const auto store = std::make_shared<MemoryStore>();
+        store->table = std::move(table);
+        return store;
     }
     void Tap(std::string_view name) {
         const auto buttons = World::FindAll<Button>();
@@ -71,6 +77,26 @@ TEST_F(PlaytestTest, TheHandIsNoQuickerThanAPerson) {
         lastStick = stick;
         seconds = 0;
     }
+}
+
+TEST_F(PlaytestTest, EveryUpgradeBoughtCountsAsProgress) {
+    Launch({.store = StoreWith({{"Level", 1}, {"TUTORIAL", 8}, {"COINS", 1'000'000'000}})});
+    int purchases = 0;
+    for (float seconds = 0; purchases < 10; seconds += kFrameSeconds) {
+        ASSERT_LT(seconds, 60);
+        const int levels = UpgradePopup::instance->TotalLevels();
+        const int progress = playtest->Progress();
+        playtest->PlayFrame();
+        if (UpgradePopup::instance->TotalLevels() == levels) continue;
+        ++purchases;
+        EXPECT_GT(playtest->Progress(), progress);
+    }
+}
+
+// The snake takes minutes to reach the boss, and the boss's island as long to cross.
+TEST_F(LongPlaytestTest, PlaysOnWithANewSnakeFromALevelThatHasGrownFarBeyondIt) {
+    Launch({.store = StoreWith({{"Level", 1000}, {"TUTORIAL", 8}})});
+    PlayUpTo(1);
 }
 
 TEST_F(LongPlaytestTest, GoesOnFromWhereSomeoneElseLeftTheGame) {

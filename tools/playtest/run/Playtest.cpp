@@ -1,12 +1,19 @@
 #include "playtest/run/Playtest.h"
 
 #include "levels/LevelLoaderAsync.h"
+#include "levels/LevelStructure.h"
 #include "platform/core/ParseNumber.h"
+#include "snake/Snake.h"
+#include "snake/SnakeMovement.h"
 
 namespace coil::playtest {
 namespace {
 
 constexpr float kStallSeconds = 240;
+// A save can put a new snake in a level that has grown far beyond it, where the next crowd is minutes away.
+// The time that it takes to walk the level's length and back again is not counted.
+constexpr float kWalksWithoutProgress = 2;
+constexpr float kSlowestSpeed = 1;
 constexpr DateTime kFirstLaunch{2025, 3, 1, 9};
 constexpr DateTime kLastLaunch{9000};
 
@@ -39,7 +46,8 @@ void Playtest::PlayFrame() {
     Advance(frameSeconds);
     if (photographer) photographer->Step(player.Doing());
     secondsWithoutProgress += frameSeconds;
-    if (secondsWithoutProgress > kStallSeconds) Stall();
+    if (IsWalkingTheLevel(frameSeconds)) secondsExcused += frameSeconds;
+    if (secondsWithoutProgress - secondsExcused > kStallSeconds) Stall();
 }
 
 void Playtest::RunFrame(float seconds) {
@@ -59,13 +67,22 @@ void Playtest::Advance(float seconds) {
         ++levelsCompleted;
         onLevelCompleted.Raise(*report);
     }
-    if (scorecard.Progress() != progressBefore) secondsWithoutProgress = 0;
+    if (scorecard.Progress() != progressBefore)
+        secondsWithoutProgress = secondsExcused = reachWithoutProgress = 0;
+}
+
+bool Playtest::IsWalkingTheLevel(float seconds) {
+    const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
+    if (!loader.LevelReady()) return false;
+    const float speed = std::max(Snake::Require().snakeMovement->speed, kSlowestSpeed);
+    reachWithoutProgress += speed * seconds;
+    return reachWithoutProgress <= kWalksWithoutProgress * loader.currentLevelStructure->Span();
 }
 
 void Playtest::Stall() {
     if (photographer) photographer->Shoot("stalled");
-    throw Error("Stalled in level {}: no progress for {} s, last seen at \"{}\"",
-                LevelLoaderAsync::Require().Level(), kStallSeconds, player.Doing());
+    throw Error("Stalled in level {}: no progress for {:.0f} s, last seen at \"{}\"",
+                LevelLoaderAsync::Require().Level(), secondsWithoutProgress, player.Doing());
 }
 
 }  // namespace coil::playtest

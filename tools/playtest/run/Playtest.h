@@ -39,6 +39,9 @@ public:
 private:
     EngineSetup WithOwnCalendar(EngineSetup setup);
     void Advance(float seconds);
+    // Whether the time is spent on the first walks over the level that the snake could have made since it
+    // last got anywhere. They do not count toward a stall.
+    bool IsWalkingTheLevel(float seconds);
     [[noreturn]] void Stall();
 
     float frameSeconds;
@@ -50,6 +53,8 @@ private:
     Scorecard scorecard;
     int levelsCompleted = 0;
     float secondsWithoutProgress = 0;
+    float secondsExcused = 0;
+    float reachWithoutProgress = 0;
 };
 
 }  // namespace coil::playtest

@@ -30,7 +30,10 @@ void Scorecard::Count() {
     const int bonesBefore = std::exchange(bones, Snake::Require().snakeBelly->BoneCount());
     if (bonesBefore > 0 && bones == 0) ++report->trips;
     const int upgradesBefore = std::exchange(upgrades, UpgradePopup::instance->TotalLevels());
-    if (UpgradePopup::instance->isOpen) report->purchases += upgrades - upgradesBefore;
+    if (UpgradePopup::instance->isOpen && upgrades > upgradesBefore) {
+        report->purchases += upgrades - upgradesBefore;
+        ++progress;
+    }
     const int eatenBefore = std::exchange(eaten, LevelLoaderAsync::Require().CurrentSetup().ate);
     if (eaten != eatenBefore) ++progress;
 }

@@ -26,7 +26,7 @@ class Scorecard {
 public:
     // After every frame. Gives a level's report in the frame in which the snake sets off for the next.
     std::optional<LevelReport> Step();
-    // Goes up with every creature eaten, hit on a boss and level completed.
+    // Goes up with every creature eaten, hit on a boss, upgrade bought and level completed.
     int Progress() const { return progress; }
 
 private:
