@@ -99,6 +99,17 @@ TEST_F(LongPlaytestTest, PlaysOnWithANewSnakeFromALevelThatHasGrownFarBeyondIt) 
     PlayUpTo(1);
 }
 
+// No snake catches crowds that far outrun it, however long it walks after them.
+TEST_F(LongPlaytestTest, StillGivesUpWhereNoPlayerCouldGetAnywhere) {
+    Launch({.store = StoreWith({{"Level", 1001}, {"TUTORIAL", 8}})});
+    try {
+        PlayUpTo(1);
+        ADD_FAILURE() << "completed a level that cannot be completed";
+    } catch (const Error& stall) {
+        EXPECT_TRUE(std::string_view(stall.what()).starts_with("Stalled in level 1001")) << stall.what();
+    }
+}
+
 TEST_F(LongPlaytestTest, GoesOnFromWhereSomeoneElseLeftTheGame) {
     Launch();
     PlayUpTo(2);
