@@ -155,11 +155,13 @@ bool SaveFile::OpenIfSound() {
     }
 }
 
-// Anything else, such as a check or a trigger, could refuse every write for ever.
+// Anything else on the table, such as a check, a trigger or an index, could refuse every write for ever,
+// or drop values. What other programs add beside it does no harm.
 bool SaveFile::HasTheGamesTable() {
     if (database->IsBlank()) return true;
     Database::Statement others = database->Prepare(
-        "SELECT count(*) FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs' AND sql = ?) "
+        "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE "
+        "AND NOT (type = 'table' AND name = 'prefs' AND sql = ?) "
         "AND NOT (type = 'index' AND name = ? AND sql IS NULL)");
     const std::string table = kTableSql;
     const std::string index = kTableIndex;

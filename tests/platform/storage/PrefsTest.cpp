@@ -205,6 +205,13 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
     }
     EXPECT_TRUE(Logged("The save was damaged"));
     EXPECT_FALSE(Logged("not being saved"));
+
+    // What other programs leave beside the table is no damage.
+    engine.reset();
+    Execute(save, "ANALYZE; CREATE TABLE notes(text)");
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
 }
 
 TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
