@@ -60,6 +60,8 @@ void BuildMainScene(Scene& scene, Content& content) {
 
     // They cover everything else.
     BuildStandIns(main);
+    // A player must not miss it, whatever is in front.
+    BuildSaveNotice(main);
 }
 
 }  // namespace coil

@@ -27,11 +27,12 @@ fill() {
     cat /dev/zero >>"$disk/filler" 2>/dev/null || truncate --size "-${1:-0}K" "$disk/filler"
 }
 
-# plays LEVEL [WARNING]: the game starts at that level, and completes it.
+# plays LEVELS [WARNING]: the game starts at one of those levels, which it sets `level` to, and completes it.
 plays() {
     "$playtest" --data-dir "$disk/data" --fps 30 --levels 1 >"$log" 2>&1 || fail "level $1 was not completed"
     grep -q "^{\"level\":$1," "$log" || fail "the game did not start at level $1"
     grep -q "${2-}" "$log" || fail "the game did not say '$2'"
+    level=$(grep -m 1 -o '^{"level":[0-9]*' "$log" | tr -dc 0-9)
 }
 
 echo "A first start on a full disk"
@@ -44,16 +45,24 @@ echo "A later start on a full disk"
 fill
 plays 1 "not being saved"
 
-echo "A disk that fills up in mid-play"
+echo "A nearly full disk"
 fill 200
-plays 1 "not being saved"
-rm "$disk/filler"
 plays 1
+! grep -q "not being saved" "$log" || fail "the game stopped saving with room left"
+rm "$disk/filler"
+plays 2
+
+echo "A disk that fills up in mid-play"
+fill 16
+plays 3 "not being saved"
+rm "$disk/filler"
+# Whether the end of the level was saved depends on when the disk filled.
+plays "[34]"
 
 echo "A truncated save on a full disk"
 truncate --size 5000 "$disk/data/save.db"
 fill
-plays 1 "The save was damaged"
+plays $level "The save was damaged"
 
 echo "Room is made in mid-play"
 "$playtest" --data-dir "$disk/data" --fps 30 --levels 2 2>&1 | while read -r line; do
@@ -61,4 +70,14 @@ echo "Room is made in mid-play"
     echo "$line"
 done >"$log"
 grep -q "being saved again" "$log" || fail "the game did not save again"
-plays 3
+plays $((level + 2))
+
+echo "Ten levels on a small disk"
+small=$3/small
+mkdir "$small"
+mount -t tmpfs -o size=1m none "$small"
+"$playtest" --data-dir "$small/data" --fps 30 --levels 1 >"$log" 2>&1 || fail "the first level was not completed"
+sqlite3 "$small/data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('Level', 5)"
+"$playtest" --data-dir "$small/data" --fps 30 --levels 10 >"$log" 2>&1 || fail "ten levels were not completed"
+! grep -q "not being saved" "$log" || fail "the game stopped saving on a small disk"
+disk=$small plays 15

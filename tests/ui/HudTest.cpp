@@ -6,6 +6,9 @@
 #include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Error.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Graphics.h"
 #include "snake/Snake.h"
 #include "snake/SnakeSize.h"
@@ -13,6 +16,7 @@
 #include "ui/hud/BoneWidget.h"
 #include "ui/hud/LevelEventWidget.h"
 #include "ui/hud/ProgressBarWidget.h"
+#include "ui/hud/SaveNotice.h"
 #include "ui/screens/InGameScreen.h"
 
 namespace coil {
@@ -138,6 +142,33 @@ TEST_F(HudTest, TheProgressBarStaysAwayDuringACrossingAndComesBack) {
     EXPECT_EQ(bar.alpha, 0);
     ASSERT_TRUE(Until([&] { return bar.alpha == 1; }));
     EXPECT_EQ(Hud().progressBar->nextLevelText->GetText(), "4");
+}
+
+// A store on a disk that can be filled up.
+struct FillingStore : MemoryStore {
+    void Commit(bool wipeFirst, Changes changes) override {
+        if (full) throw Error("The disk is full");
+        MemoryStore::Commit(wipeFirst, changes);
+    }
+
+    bool full = false;
+};
+
+TEST_F(HudTest, ANoticeStaysInSightForAsLongAsProgressIsNotBeingSaved) {
+    const auto disk = std::make_shared<FillingStore>();
+    store = disk;
+    LaunchAtLevel(1);
+    const auto shown = [] { return World::FindAll<SaveNotice>().front()->notice->IsActiveInScene(); };
+    EXPECT_FALSE(shown());
+    disk->full = true;
+    Prefs::SetInt("COINS", 10);
+    Seconds(0.5f);
+    EXPECT_TRUE(shown());
+    // It does not flicker while the writes are tried again.
+    for (int frame = 0; frame < 200; ++frame, Frames(1)) ASSERT_TRUE(shown()) << frame;
+    disk->full = false;
+    EXPECT_TRUE(Until([&] { return !shown(); }, 3));
+    EXPECT_EQ(disk->table.at("COINS"), PrefStore::Value(10));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ void BuildHud(MainScene& main);
 // The menu and the screens that end a level.
 void BuildScreens(MainScene& main);
 void BuildSettings(MainScene& main);
+// A notice that stays in sight while progress is not being saved.
+void BuildSaveNotice(MainScene& main);
 // What takes the place of the publisher's video and privacy screen.
 void BuildStandIns(MainScene& main);
 

@@ -10,6 +10,7 @@
 #include "ui/hud/BoneWidget.h"
 #include "ui/hud/LevelEventWidget.h"
 #include "ui/hud/ProgressBarWidget.h"
+#include "ui/hud/SaveNotice.h"
 #include "ui/screens/InGameScreen.h"
 
 namespace coil {
@@ -159,6 +160,17 @@ void BuildHud(MainScene& main) {
     screen.progressBar = AddProgressBar(hud);
     screen.crossPromo = AddCrossPromo(hud);
     screen.snakeFeverWidget = AddFeverGauge(hud);
+}
+
+void BuildSaveNotice(MainScene& main) {
+    Object& area = kit::SafeArea(main.overlay);
+    area.SetName("SaveNotice");
+    SaveNotice& widget = area.Add<SaveNotice>();
+    // Low on the screen, clear of the fever gauge, the cross promotion and the buttons of the screens.
+    Text& label = kit::Pill(area, "Notice", {"warning"}, {{-176, 22}, {330, 32}, anchor::kBottomRight});
+    label.SetText("Progress is not being saved");
+    widget.notice = *label.Owner().Parent();
+    widget.notice->SetActive(false);
 }
 
 }  // namespace coil

@@ -29,10 +29,13 @@ DataFolder::DataFolder(std::filesystem::path wanted)
     };
     std::error_code failure;
     create_directories(path, failure);
+    if (failure && is_symlink(symlink_status(path))) {
+        refuse(fmt::format("it is a link to {}, which is missing", read_symlink(path).string()));
+    }
     if (failure) refuse(failure.message());
-    // The lock of an earlier game would open even in a folder that takes no new file.
-    const bool writable = access(path.c_str(), W_OK) == 0;
-    lock = writable ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    // The folder itself is locked: a lock file could be deleted under a running game, and the next one
+    // would make another.
+    lock = access(path.c_str(), W_OK) == 0 ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (lock < 0) refuse(std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);

@@ -26,6 +26,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteAll();
 
+    // False from a write that fails until one goes through again, as when the disk is full.
+    static bool IsSaving() { return !Instance().failing; }
+
     // Makes this frame's commit survive a power cut too.
     static void Save() { Instance().flushDue = true; }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/SaveFile.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,42 +15,113 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t kPageBytes = 4096;
+// Where the figures lie in the header of a save, and in that of its log.
+constexpr int kHeaderBytes = 100;
+constexpr int kPageSizeAt = 16;
+constexpr int kChangeCountAt = 24;
+constexpr int kPageCountAt = 28;
+constexpr int kCountValidForAt = 92;
 constexpr int kLogHeaderBytes = 32;
+constexpr int kLogPageSizeAt = 8;
 constexpr int kLogPageHeaderBytes = 24;
+constexpr std::uintmax_t kSmallestPage = 512;
+constexpr std::uintmax_t kLargestPage = 65536;
+
+// On a nearly full disk, the room that the log would grow into is the room that the save needs.
+constexpr int kLogPagesBeforeCheckpoint = 16;
+constexpr int kLogBytesKept = 64 * 1024;
+
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* kTableIndex = "sqlite_autoindex_prefs_1";
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
 }
 
-// After its header, the log is a row of pages. Each has a header that starts with its number, big-endian.
+// What goes with a save, and must move with it.
+constexpr std::array kLogEndings{"-wal", "-journal"};
+
+std::uintmax_t BigEndian(std::span<const char> bytes) {
+    std::uintmax_t number = 0;
+    for (const unsigned char byte : bytes) number = number << 8 | byte;
+    return number;
+}
+
+bool IsPageSize(std::uintmax_t bytes) {
+    return bytes >= kSmallestPage && bytes <= kLargestPage && (bytes & (bytes - 1)) == 0;
+}
+
+// Something stands in a file's place, even a link that leads nowhere.
+bool Present(const fs::path& entry) {
+    std::error_code ignored;
+    return fs::symlink_status(entry, ignored).type() != fs::file_type::not_found;
+}
+
+// A folder, a device, a pipe or a link to one of them, where a file should be. SQLite can neither open
+// nor replace it.
+bool IsStray(const fs::path& entry) {
+    std::error_code ignored;
+    return Present(entry) && !fs::is_regular_file(fs::status(entry, ignored));
+}
+
+// After its header, the log is a row of pages. Each has a header that starts with its number.
 bool LogHolds(const fs::path& log, std::uintmax_t page) {
     std::ifstream in(log, std::ios::binary);
-    in.ignore(kLogHeaderBytes);
-    for (char header[kLogPageHeaderBytes]; in.read(header, sizeof header); in.ignore(kPageBytes)) {
-        std::uintmax_t number = 0;
-        for (const unsigned char byte : std::span(header, 4)) number = number << 8 | byte;
-        if (number == page) return true;
+    char header[kLogHeaderBytes];
+    if (!in.read(header, sizeof header)) return false;
+    const std::uintmax_t pageBytes = BigEndian(std::span(header).subspan(kLogPageSizeAt, 4));
+    if (!IsPageSize(pageBytes)) return false;
+    for (char frame[kLogPageHeaderBytes]; in.read(frame, sizeof frame); in.ignore(pageBytes)) {
+        if (BigEndian(std::span(frame, 4)) == page) return true;
     }
     return false;
 }
 
 // The end of a page that is cut short reads as zeros, which no check inside the file notices. But the log
-// may hold that page, which was then still being copied over.
+// may hold that page, which was then still being copied over. Bytes after the last page that the header
+// counts are no loss.
 bool HasLostPartOfAPage(const fs::path& file) {
     const std::uintmax_t size = exists(file) ? fs::file_size(file) : 0;
-    return size % kPageBytes != 0 && !LogHolds(Beside(file, "-wal"), size / kPageBytes + 1);
+    if (size == 0) return false;
+    std::ifstream in(file, std::ios::binary);
+    char header[kHeaderBytes];
+    if (!in.read(header, sizeof header)) return !LogHolds(Beside(file, "-wal"), 1);
+    const auto number = [&](int at, int bytes) { return BigEndian(std::span(header).subspan(at, bytes)); };
+    // A page of 65,536 bytes is written as 1.
+    const std::uintmax_t pageBytes = number(kPageSizeAt, 2) == 1 ? kLargestPage : number(kPageSizeAt, 2);
+    if (!IsPageSize(pageBytes)) return false;
+    const bool countIsValid = number(kChangeCountAt, 4) == number(kCountValidForAt, 4);
+    const std::uintmax_t pages = countIsValid ? number(kPageCountAt, 4) : 0;
+    const std::uintmax_t cutPage = size / pageBytes + 1;
+    if (size % pageBytes == 0 || (pages != 0 && cutPage > pages)) return false;
+    return !LogHolds(Beside(file, "-wal"), cutPage);
 }
 
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder)
     : file(folder / "save.db"), backup(folder / "save.backup.db"), restoring(folder / "save.restoring.db") {
+    for (const fs::path& copy : {restoring, backup}) {
+        if (!IsStray(copy)) continue;
+        const std::string_view outcome =
+            Present(file) ? "a new one is made" : "there is no good copy to go on from";
+        Log::Warning("The copy of the save was damaged. It is kept as {}, and {}", SetAside(copy).string(),
+                     outcome);
+    }
+    if (Present(restoring)) FinishRestoring();
+    const bool strayLog =
+        std::ranges::any_of(kLogEndings, [&](const char* ending) { return IsStray(Beside(file, ending)); });
+    if (IsStray(file) || strayLog) {
+        Recover();
+    } else if (!Present(file) && Present(backup)) {
+        // Without the save, its copy would be taken for that of a new game, and replaced.
+        Log::Warning("The save is missing, and the game goes on from its last good copy");
+        Recover();
+    }
     // SQLite would call this a fault of the disk.
     if (exists(file) && access(file.c_str(), R_OK | W_OK) != 0) {
         throw Error("The save {} cannot be written: {}", file.string(), std::strerror(errno));
     }
-    if (exists(restoring)) FinishRestoring();
     // The save, then its copy, then a new file.
     for (int tries = 3; !OpenIfSound(); Recover()) {
         if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
@@ -68,9 +140,12 @@ bool SaveFile::OpenIfSound() {
     try {
         database->KeepLogOnClose(true);
         database->Run("PRAGMA locking_mode=EXCLUSIVE");
+        database->Run(fmt::format("PRAGMA wal_autocheckpoint={}", kLogPagesBeforeCheckpoint).c_str());
+        database->Run(fmt::format("PRAGMA journal_size_limit={}", kLogBytesKept).c_str());
         database->Verify();
         // Only a first start that was cut short leaves a file without the table.
         if (hadProgress && database->IsBlank()) throw Damage("The table is gone");
+        if (!HasTheGamesTable()) throw Damage("The table is not the game's");
         Load();
         database->KeepLogOnClose(false);
         return true;
@@ -80,27 +155,52 @@ bool SaveFile::OpenIfSound() {
     }
 }
 
+// Anything else on the table, such as a check, a trigger or an index, could refuse every write for ever,
+// or drop values. What other programs add beside it does no harm.
+bool SaveFile::HasTheGamesTable() {
+    if (database->IsBlank()) return true;
+    Database::Statement others = database->Prepare(
+        "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE "
+        "AND NOT (type = 'table' AND name = 'prefs' AND sql = ?) "
+        "AND NOT (type = 'index' AND name = ? AND sql IS NULL)");
+    const std::string table = kTableSql;
+    const std::string index = kTableIndex;
+    others.Bind(1, table);
+    others.Bind(2, index);
+    others.Step();
+    return others.TextAt(0) == "0";
+}
+
 // Files are only renamed, so this needs no room on the disk, and the next start finishes what a kill
 // has cut short. Without the `restoring` file, a missing save would be taken for a new game.
 void SaveFile::Recover() const {
-    if (!exists(backup)) return SetAside("there is no good copy to go on from");
+    if (!Present(backup)) return SetAsideTheSave("there is no good copy to go on from");
     rename(backup, restoring);
     FinishRestoring();
 }
 
 void SaveFile::FinishRestoring() const {
-    if (exists(file)) SetAside("the game goes on from its last good copy");
+    const bool leftBehind = Present(file) || std::ranges::any_of(kLogEndings, [&](const char* ending) {
+                                return Present(Beside(file, ending));
+                            });
+    if (leftBehind) SetAsideTheSave("the game goes on from its last good copy");
     rename(restoring, file);
 }
 
-void SaveFile::SetAside(std::string_view outcome) const {
+void SaveFile::SetAsideTheSave(std::string_view outcome) const {
+    Log::Warning("The save was damaged. It is kept as {}, and {}", SetAside(file).string(), outcome);
+}
+
+fs::path SaveFile::SetAside(const fs::path& entry) const {
     fs::path aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number) {
+    for (int number = 1; aside.empty() || Present(aside); ++number) {
         aside = file.parent_path() / fmt::format("save.damaged-{}.db", number);
     }
-    if (exists(Beside(file, "-wal"))) rename(Beside(file, "-wal"), Beside(aside, "-wal"));
-    rename(file, aside);
-    Log::Warning("The save was damaged. It is kept as {}, and {}", aside.string(), outcome);
+    for (const char* ending : kLogEndings) {
+        if (Present(Beside(entry, ending))) rename(Beside(entry, ending), Beside(aside, ending));
+    }
+    if (Present(entry)) rename(entry, aside);
+    return aside;
 }
 
 // A full disk can put this off until a later commit.
@@ -140,6 +240,22 @@ PrefStore::Table SaveFile::Load() {
 }
 
 void SaveFile::Commit(bool wipeFirst, Changes changes) {
+    try {
+        Write(wipeFirst, changes);
+    } catch (const Damage&) {
+        throw;
+    } catch (const Error&) {
+        // The log may hold the room that the commit needs, and only a checkpoint frees it.
+        try {
+            Flush();
+        } catch (const Error&) {
+            // Then the commit fails again, and says why.
+        }
+        Write(wipeFirst, changes);
+    }
+}
+
+void SaveFile::Write(bool wipeFirst, Changes changes) {
     MakeWritable();
     try {
         database->Run("BEGIN");

@@ -23,10 +23,14 @@ public:
 
 private:
     bool OpenIfSound();
+    bool HasTheGamesTable();
     void Recover() const;
     void FinishRestoring() const;
-    void SetAside(std::string_view outcome) const;
+    void SetAsideTheSave(std::string_view outcome) const;
+    // Moves an entry, with its logs, to the first free name for a damaged save, and gives that name.
+    std::filesystem::path SetAside(const std::filesystem::path& entry) const;
     void MakeWritable();
+    void Write(bool wipeFirst, Changes changes);
     void BackUp();
 
     std::filesystem::path file;

@@ -2,8 +2,10 @@
 #include <limits>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/SaveFile.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -13,17 +15,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No file can be written while this lives.
+// No file can grow past `room` bytes while this lives.
 struct FullDisk {
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{0, roomy.rlim_max};
+        const rlimit full{room, roomy.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy); }
 
     rlimit roomy{};
 };
+
+bool Present(const fs::path& entry) {
+    return fs::symlink_status(entry).type() != fs::file_type::not_found;
+}
+
+// Changes a save as another program might.
+void Execute(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
 
 class PrefsTest : public EngineTest {
 protected:
@@ -112,6 +126,94 @@ TEST_F(PrefsTest, ADamagedSaveIsSetAsideAndTheLastGoodStartComesBack) {
     EXPECT_TRUE(Logged("The save was damaged"));
 }
 
+TEST_F(PrefsTest, AMissingSaveIsDamageAndItsCopyIsNeverOverwritten) {
+    SaveLevel(5);
+    Restart();
+    engine.reset();
+    fs::remove(save);
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_TRUE(Logged("The save is missing"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+}
+
+TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
+    const std::pair<const char*, std::function<void()>> strays[] = {
+        {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }},
+        {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }},
+        {"a folder as the log", [&] { fs::create_directory(folder.path / "save.db-wal"); }},
+        {"a folder as the copy", [&] { fs::remove(backup), fs::create_directory(backup); }},
+    };
+    SaveLevel(5);
+    for (int number = 1; const auto& [name, stray] : strays) {
+        Restart();
+        engine.reset();
+        stray();
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), 5) << name;
+        EXPECT_TRUE(Present(folder.path / fmt::format("save.damaged-{}.db", number++))) << name;
+        EXPECT_TRUE(fs::is_regular_file(save) && fs::is_regular_file(backup)) << name;
+    }
+
+    engine.reset();
+    fs::remove(backup);
+    fs::remove(save);
+    fs::create_directory(save);
+    SetUp();
+    EXPECT_FALSE(Prefs::Has("Level"));
+    EXPECT_TRUE(Logged("no good copy"));
+}
+
+TEST_F(PrefsTest, ASoundSaveOfAnotherPageSizeOrWithBytesAfterItsLastPageIsKept) {
+    const std::pair<const char*, std::function<void()>> odd[] = {
+        {"small pages", [&] { Execute(save, "PRAGMA journal_mode=DELETE; PRAGMA page_size=1024; VACUUM"); }},
+        {"large pages", [&] { Execute(save, "PRAGMA journal_mode=DELETE; PRAGMA page_size=65536; VACUUM"); }},
+        {"bytes after the last page", [&] { std::ofstream(save, std::ios::app) << std::string(100, 'x'); }},
+    };
+    SaveLevel(5);
+    for (int level = 6; const auto& [name, change] : odd) {
+        SaveLevel(level);
+        engine.reset();
+        change();
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), level++) << name;
+    }
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
+    const char* refusals[] = {
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 6));"
+        "INSERT INTO prefs SELECT * FROM old WHERE value < 6; DROP TABLE old",
+        // Writing one value would delete another.
+        "CREATE UNIQUE INDEX refuse ON prefs(value)",
+    };
+    SaveLevel(5);
+    for (const char* refusal : refusals) {
+        Restart();
+        SaveLevel(6);
+        engine.reset();
+        Execute(save, refusal);
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), 5) << refusal;
+        SaveLevel(6);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("Level"), 6) << refusal;
+        SaveLevel(5);
+    }
+    EXPECT_TRUE(Logged("The save was damaged"));
+    EXPECT_FALSE(Logged("not being saved"));
+
+    // What other programs leave beside the table is no damage.
+    engine.reset();
+    Execute(save, "ANALYZE; CREATE TABLE notes(text)");
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
+}
+
 TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
     SaveLevel(5);
     Restart();
@@ -178,6 +280,17 @@ TEST_F(PrefsTest, AWriteThatFailsIsReportedAndTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("COINS"), 10);
 }
 
+TEST_F(PrefsTest, ALongGameWithLittleRoomNeverStopsSaving) {
+    const FullDisk nearlyFull(48 * 1024);
+    for (int frame = 0; frame < 300; ++frame) {
+        Prefs::SetString("Notes", std::string(2000, static_cast<char>('a' + frame % 26)));
+        SaveLevel(frame);
+    }
+    EXPECT_FALSE(Logged("not being saved"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 299);
+}
+
 TEST_F(PrefsTest, ASaveThatIsCutShortAnywhereNeverGivesWrongValues) {
     for (int key = 0; key < 100; ++key) Prefs::SetString(std::to_string(key), std::string(100, 'x'));
     Frames(1);
@@ -208,8 +321,21 @@ TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
 }
 
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
-    EXPECT_THROW(DataFolder{folder.path}, Error);
-    EXPECT_THROW(DataFolder{save / "inside-a-file"}, Error);
+    const auto refuses = [](const fs::path& path, std::string_view reason) {
+        try {
+            DataFolder{path};
+        } catch (const Error& failure) {
+            return std::string_view(failure.what()).find(reason) != std::string_view::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refuses(folder.path, "Another game"));
+    EXPECT_TRUE(refuses(save / "inside-a-file", "cannot be written"));
+    // The claim outlasts whatever can be deleted from the folder.
+    for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove(entry);
+    EXPECT_TRUE(refuses(folder.path, "Another game"));
+    fs::create_symlink(folder.path / "gone", folder.path / "link");
+    EXPECT_TRUE(refuses(folder.path / "link", "a link to"));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace coil {
 using Journal = std::function<void(std::string_view service, std::string_view line)>;
 
 // Appends to <service>.log in a folder. A file that has grown too large replaces <service>.old.log.
-// Lines that cannot be written are lost, as they would be without a network.
+// Lines that cannot be written, or would take the last of the room on the disk, are lost, as they
+// would be without a network.
 Journal FileJournal(std::filesystem::path folder);
 
 }  // namespace coil
