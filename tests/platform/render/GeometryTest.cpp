@@ -85,5 +85,26 @@ TEST(TubeShape, NeitherTwistsNorBreaksInAnUprightLoop) {
     for (const auto& skin : shape.vertices) ASSERT_NEAR(Length(skin.vertex.normal), 1, 0.001f);
 }
 
+// A bend tighter than the tube is thick would turn the skin on its inner side inside out, and what lies
+// under the tube would show through the crease.
+TEST(TubeShape, KeepsFacingOutwardInBendsTighterThanItIsThick) {
+    const float cases[][2] = {{3, 1}, {1, 1}, {0.6f, 1}, {0.45f, 1.4f}, {0.3f, 2}};
+    for (const auto [bend, radius] : cases) {
+        TubeRenderer tube;
+        for (int i = 0; i <= 12; ++i)
+            tube.points.push_back(TurnAboutY(0.8f / bend * i * 180 / kPi) * kRight * bend);
+        tube.radii = {radius};
+        const Mesh mesh = SurfaceOf(tube);
+        int inverted = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto &a = mesh.vertices[mesh.indices[i]], b = mesh.vertices[mesh.indices[i + 1]],
+                       c = mesh.vertices[mesh.indices[i + 2]];
+            const Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::dot(facing, a.normal + b.normal + c.normal) < 0) ++inverted;
+        }
+        EXPECT_EQ(inverted, 0) << "a bend of radius " << bend << " in a tube of radius " << radius;
+    }
+}
+
 }  // namespace
 }  // namespace coil
