@@ -73,6 +73,22 @@ TEST_F(LevelLoaderTest, LoadsTheNextLevelOnceAndKeepsItsBossBack) {
     EXPECT_EQ(TheSetup().forceGoal, 7);
 }
 
+// Were it placed on arrival, the crowd would pop up in front of the snake.
+TEST_F(LevelLoaderTest, TheNextCrowdStandsOnItsIslandFromTheMomentItIsLoaded) {
+    LaunchAtLevel(kMeadow);
+    Loader().LoadNextLevel();
+    Frames(3);
+    const std::vector<Ref<Eatable>> crowd =
+        Loader().nextLevelStructure->enemyLevelSetup->Owner().AllInChildren<Eatable>();
+    EXPECT_GE(crowd.size(), Loader().nextLevelStructure->enemyLevelSetup->levelConfig.size());
+    EXPECT_EQ(TheSetup().ate, 0);
+
+    Cross();
+    EXPECT_EQ(TheSetup().Owner().AllInChildren<Eatable>(), crowd);
+    EXPECT_EQ(World::FindAll<Eatable>().size(), crowd.size()) << "the old crowd is back in its pools";
+    EXPECT_EQ(TheSetup().ate, 0);
+}
+
 TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {
     for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Android}) {
         setup.device = device;
