@@ -1,8 +1,13 @@
 #include "crowd/Boss.h"
 #include "crowd/Eatable.h"
+#include "crowd/FlyingHuman.h"
+#include "crowd/Human.h"
+#include "crowd/StickmanColorConfigData.h"
 #include "economy/rewards/CleanMapPopup.h"
+#include "foundation/DataManager.h"
 #include "levels/NextLevelTrigger.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "snake/SnakeMovement.h"
 #include "support/LevelTest.h"
 
@@ -87,6 +92,12 @@ TEST_F(LevelLoaderTest, TheNextCrowdStandsOnItsIslandFromTheMomentItIsLoaded) {
     EXPECT_EQ(TheSetup().Owner().AllInChildren<Eatable>(), crowd);
     EXPECT_EQ(World::FindAll<Eatable>().size(), crowd.size()) << "the old crowd is back in its pools";
     EXPECT_EQ(TheSetup().ate, 0);
+    // Coloured by the level that they stand in, and not by the one that was being played.
+    const StickmanColorConfigData& colours = *DataManager::Require().StickmanColorConfig();
+    for (const Ref<Human> human : TheSetup().Owner().AllInChildren<Human>()) {
+        if (dynamic_cast<const FlyingHuman*>(&*human)) continue;
+        EXPECT_EQ(human->_meshRenderer->material, colours.GetMaterial(human->Owner().LocalScale().x));
+    }
 }
 
 TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {
