@@ -130,6 +130,16 @@ TEST_F(BossFramingTest, KeepsAJumpingBossWholeInSightBelowTheInterfaceWhereverIt
     }
 }
 
+TEST_F(BossFramingTest, KeepsEveryCopyOfADividingBossInSight) {
+    Enter(R"("complete": 1, "things": [{"kind": "dividingBoss", "at": [8, 6]}])", 16);
+    for (int split = 0; split < 2; ++split) {
+        for (const Ref<Boss> boss : World::FindAll<Boss>()) boss->Damage();
+        Seconds(3);
+        ASSERT_EQ(World::FindAll<Boss>().size(), 2u << split);
+        for (const Ref<Boss> boss : World::FindAll<Boss>()) EXPECT_LT(Overreach(boss->Extent()), 0.01f);
+    }
+}
+
 }  // namespace
 
 }  // namespace coil
