@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Bounds.h"
 #include "platform/scene/Object.h"
 
 namespace coil {
@@ -15,8 +16,14 @@ public:
     virtual void Damage() {}
     // How many hits it takes.
     virtual int GetForceGoal() const = 0;
+    // The room that it takes up in the world, and takes up where it is headed, for the camera to keep in
+    // sight. Its body's, unless it is more than its body.
+    virtual Bounds Extent() const;
 
     void Start() override;
+    // The camera looks over the bosses that are running.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     float currentSpeed = 3;
 

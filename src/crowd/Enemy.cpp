@@ -2,6 +2,7 @@
 
 #include "crowd/Motion.h"
 #include "levels/LevelLoaderAsync.h"
+#include "levels/LevelStructure.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -29,8 +30,13 @@ void Enemy::Start() {
     _rigidbody->SetVelocity({});
 }
 
+int Enemy::OwnLevel() const {
+    const Ref<LevelStructure> level = Owner().GetInParents<LevelStructure>();
+    return level ? level->level : LevelLoaderAsync::Require().Level();
+}
+
 void Enemy::UpdateSpeed() {
-    const float gain = static_cast<float>(LevelLoaderAsync::Require().Level()) * kSpeedGainPerLevel;
+    const float gain = static_cast<float>(OwnLevel()) * kSpeedGainPerLevel;
     _currentRotationSpeed = rotationSpeed + rotationSpeed * gain;
     _currentSpeed = speed + speed * gain;
 }

@@ -49,6 +49,8 @@ protected:
     void SetSolid(bool solid);
     // One physics step of running from the snake.
     void Flee();
+    // The index of the level that it stands in, which may be the one that is loaded ahead.
+    int OwnLevel() const;
 
     float _currentSpeed = 0;
     float _currentRotationSpeed = 0;

@@ -35,7 +35,7 @@ void HumanoidEnemy::SetCurrentAnimationState(AnimationState state) {
 }
 
 void HumanoidEnemy::UpdateColor(float scale) {
-    _meshRenderer->material = DataManager::Require().StickmanColorConfig()->GetMaterial(scale);
+    _meshRenderer->material = DataManager::Require().StickmanColorConfig()->GetMaterial(scale, OwnLevel());
     if (eatable->fx) eatable->fx->startColor = _meshRenderer->material->color;
 }
 

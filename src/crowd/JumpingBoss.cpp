@@ -78,9 +78,31 @@ Task JumpingBoss::Jump() {
     canEat = false;
     const Vec3 target = FarthestTarget();
     const float duration = SecondsToReach(Owner(), target, speed);
-    AnimateJump(Owner(), target, yDistance * SnakeHeadScale(), duration);
+    const float height = yDistance * SnakeHeadScale();
+    // It lands at the height that it leaves from.
+    flight = Flight{{target.x, Owner().Position().y, target.z}, Extent().max.y + height};
+    AnimateJump(Owner(), target, height, duration);
     co_await RealSeconds(duration * kSafeTimeFactor);
+    flight.reset();
     canEat = true;
+}
+
+Bounds JumpingBoss::Extent() const {
+    Bounds extent = Boss::Extent();
+    for (const Ref<SnowmanPart> part : enemyParts) {
+        const float radius = part->Owner().Scale().x;
+        const Vec3 middle = part->Owner().Position();
+        extent = extent.With(middle - radius * partReach).With(middle + radius * partReach);
+    }
+    if (!enemyParts.empty()) {
+        const Object& top = enemyParts.back()->Owner();
+        extent = extent.With(top.Position() + kUp * (top.Scale().x * crownReach));
+    }
+    if (!flight) return extent;
+    const Vec3 shift = flight->landing - Owner().Position();
+    extent = extent.With(extent.min + shift).With(extent.max + shift);
+    extent.max.y = std::max(extent.max.y, flight->ceiling);
+    return extent;
 }
 
 // Of two that are equally far, the later.

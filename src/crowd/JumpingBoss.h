@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "crowd/Boss.h"
@@ -18,6 +19,8 @@ class JumpingBoss : public Boss {
 public:
     void Damage() override;
     int GetForceGoal() const override { return static_cast<int>(enemyParts.size()); }
+    // Its parts, and in a leap the stack once more where it lands, and the height that it passes.
+    Bounds Extent() const override;
 
     virtual void Stop();
     void Run();
@@ -42,10 +45,21 @@ public:
     // The speed of a leap, in the level's units.
     float speed = 1;
     Ref<ParticleEffect> ps;
+    // How far the models of its parts reach from their middles, in their radii: to the side, and above the
+    // top one.
+    float partReach = 1;
+    float crownReach = 1;
 
 private:
     void ShedPart();
     Vec3 FarthestTarget() const;
+
+    struct Flight {
+        Vec3 landing;
+        // The height that its top passes.
+        float ceiling;
+    };
+    std::optional<Flight> flight;
 };
 
 }  // namespace coil

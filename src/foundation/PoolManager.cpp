@@ -38,10 +38,11 @@ BrenmarPooledPrefab& PoolManager::DisableObjectFromPool(BrenmarPooledPrefab& e) 
     return e;
 }
 
-void PoolManager::ClearPool() {
+void PoolManager::ClearPool(const Object* entered) {
     for (const Ref<BrenmarPool> pool : Owner().AllInChildren<BrenmarPool>()) {
         for (const Ref<BrenmarPooledPrefab> copy : pool->pooledObjects) {
             Object& object = copy->Owner();
+            if (&object.Root() == entered) continue;
             object.SetParent(Owner());
             if (const Ref<Eatable> eatable = object.Get<Eatable>()) eatable->Reset();
             object.SetActive(false);

@@ -24,8 +24,9 @@ public:
     BrenmarPooledPrefab& CreateObjectFromPool(const BrenmarPooledPrefab& e, Vec3 position, Quat rotation,
                                               Vec3 localScale);
     BrenmarPooledPrefab& DisableObjectFromPool(BrenmarPooledPrefab& e);
-    // Takes every copy back, out of the level that is about to be unloaded.
-    void ClearPool();
+    // Takes every copy back, out of the level that is about to be unloaded, but for those that already
+    // stand in the level whose root is `entered`.
+    void ClearPool(const Object* entered = nullptr);
 
     void Wake() override;
 

@@ -1,9 +1,17 @@
 #include "levels/CameraFollow.h"
 
+#include <array>
+
+#include "crowd/Boss.h"
 #include "economy/upgrades/UpgradeConfigData.h"
+#include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Roster.h"
+#include "platform/ui/Canvas.h"
 #include "snake/Snake.h"
 #include "snake/SnakeData.h"
 #include "snake/SnakeManager.h"
@@ -13,6 +21,8 @@ namespace coil {
 namespace {
 
 constexpr float kLingerSeconds = 1;
+// The share of the screen at each edge that the head keeps clear of while bosses are framed.
+constexpr float kHeadRoom = 0.25f;
 
 Ref<Snake> MainSnake() {
     return SnakeManager::Require().mainSnake;
@@ -21,6 +31,83 @@ Ref<Snake> MainSnake() {
 int LengthLevel(const Snake& snake) {
     return snake.data->SnakeLength->GetLevel();
 }
+
+bool FightingABoss() {
+    const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
+    if (!loader.LevelReady() || Roster<Boss>::Members().empty()) return false;
+    const EnemyLevelSetup& setup = loader.CurrentSetup();
+    return setup.IsBoss() && setup.GetRatio() < setup.completeTarget;
+}
+
+// A part of a camera's view, as the slopes of its edges: across from the middle, and up to the top and
+// the bottom, one unit ahead.
+struct Window {
+    float across, bottom, top;
+};
+
+// The least that a camera of a fixed bearing moves from where it would be, so that each group of points
+// stays inside its own window of the view. For each group it keeps the four sums whose extremes settle
+// how far it has to back off and shift.
+class Framing {
+public:
+    static constexpr int kGroups = 2;
+
+    explicit Framing(std::array<Window, kGroups> windows) {
+        for (int i = 0; i < kGroups; ++i) groups[i].window = windows[i];
+    }
+
+    // In the camera's axes, from where it would be.
+    void Add(int group, Vec3 seen) {
+        Group& in = groups[group];
+        in.fromLeft = std::max(in.fromLeft, seen.x - in.window.across * seen.z);
+        in.fromRight = std::min(in.fromRight, seen.x + in.window.across * seen.z);
+        in.fromTop = std::max(in.fromTop, seen.y - in.window.top * seen.z);
+        in.fromBottom = std::min(in.fromBottom, seen.y - in.window.bottom * seen.z);
+    }
+
+    void Add(int group, const Bounds& box, Quat view, Vec3 eye) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            Add(group, glm::conjugate(view) * (point - eye));
+        }
+    }
+
+    // In the camera's axes: the least step back, and the least shift that goes with it.
+    Vec3 Move() const {
+        float back = 0;
+        for (const Group& one : groups) {
+            for (const Group& other : groups) {
+                back = std::max(back,
+                                (one.fromLeft - other.fromRight) / (one.window.across + other.window.across));
+                back =
+                    std::max(back, (one.fromTop - other.fromBottom) / (one.window.top - other.window.bottom));
+            }
+        }
+        float left = std::numeric_limits<float>::lowest(), right = std::numeric_limits<float>::max();
+        float low = left, high = right;
+        for (const Group& one : groups) {
+            left = std::max(left, one.fromLeft - one.window.across * back);
+            right = std::min(right, one.fromRight + one.window.across * back);
+            low = std::max(low, one.fromTop - one.window.top * back);
+            high = std::min(high, one.fromBottom - one.window.bottom * back);
+        }
+        return {Nearest(0, left, right), Nearest(0, low, high), -back};
+    }
+
+private:
+    struct Group {
+        Window window;
+        float fromLeft = std::numeric_limits<float>::lowest();
+        float fromRight = std::numeric_limits<float>::max();
+        float fromTop = std::numeric_limits<float>::lowest();
+        float fromBottom = std::numeric_limits<float>::max();
+    };
+
+    static float Nearest(float value, float low, float high) { return std::min(std::max(value, low), high); }
+
+    std::array<Group, kGroups> groups;
+};
 
 }  // namespace
 
@@ -38,13 +125,38 @@ void CameraFollow::LateStep() {
     Vec3 followed = snake->Owner().Position();
     // Keeping to the levels' axis steadies the view while the snake corkscrews from one to the next.
     if (snake->snakeMovement->blockInput) followed.x = 0;
-    const Vec3 goal = ViewOf(followed, LengthLevel(*snake));
+    Vec3 goal = ViewOf(followed, LengthLevel(*snake));
+    if (FightingABoss()) goal = FramingBosses(goal, *snake);
     Owner().SetPosition(Lerp(Owner().Position(), goal, Time::Delta() * speed));
 }
 
 Vec3 CameraFollow::ViewOf(Vec3 point, int lengthLevel) const {
     const float pullBack = distancePerLevel * static_cast<float>(lengthLevel);
     return Vec3(point.x, 0, point.z) + offset - Owner().Forward() * pullBack;
+}
+
+Vec3 CameraFollow::FramingBosses(Vec3 goal, const Snake& snake) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return goal;
+    const Vec2 half = camera->HalfView();
+    const Vec2 screen = Screen::Size();
+    const Screen::Insets insets = Screen::SafeInsets();
+    const float unit = Canvas::PixelsPerUnit();
+    // As shares of the screen, from its edges.
+    const float side = (std::max(insets.left, insets.right) + margin * unit) / screen.x;
+    const float bottom = (insets.bottom + margin * unit) / screen.y;
+    const float top = (insets.top + hudHeight * unit) / screen.y;
+    const auto window = [&](float leftRight, float below, float above) {
+        return Window{half.x * (1 - 2 * leftRight), -half.y * (1 - 2 * below), half.y * (1 - 2 * above)};
+    };
+    // The head may leave the middle of the view to make room, but not so far that the way ahead is lost.
+    Framing framing({window(side, bottom, top), window(kHeadRoom, kHeadRoom, std::max(top, kHeadRoom))});
+
+    const Quat view = Owner().Rotation();
+    for (const Boss* boss : Roster<Boss>::Members()) framing.Add(0, boss->Extent(), view, goal);
+    const Object& head = snake.Owner();
+    framing.Add(1, Bounds::Around(head.Position(), Vec3(head.LocalScale().x)), view, goal);
+    return goal + view * framing.Move();
 }
 
 Task CameraFollow::StartTutorial(Ref<Object> target, std::function<void()> action) {

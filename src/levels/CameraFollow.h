@@ -10,6 +10,8 @@
 
 namespace coil {
 
+class Snake;
+
 // Keeps the camera behind and above the snake, further back the longer it is, and pans away to show things.
 class CameraFollow : public SceneSingleton<CameraFollow> {
 public:
@@ -33,9 +35,15 @@ public:
     bool tutorial = false;
     Curve testCurve = Curve::EaseInOut();
     std::vector<Ref<Object>> executedTutorials;
+    // While a boss level is being fought, the view keeps its bosses whole in sight, and the head, clear of
+    // the interface: of this many canvas units at the top of the screen, and of the margin elsewhere.
+    float hudHeight = 180;
+    float margin = 24;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
+    // From the usual place, backs off and leans as little as shows all of that.
+    Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;
 };
 
 }  // namespace coil

@@ -27,6 +27,19 @@ void EnemyLevelSetup::Start() {
 
 void EnemyLevelSetup::InstantiateLevel() {
     if (IsBoss()) WakeBosses();
+    if (placedAhead) {
+        placedAhead = false;
+    } else {
+        PlaceCrowd();
+    }
+}
+
+void EnemyLevelSetup::PlaceCrowdAhead() {
+    PlaceCrowd();
+    placedAhead = true;
+}
+
+void EnemyLevelSetup::PlaceCrowd() {
     const bool pooled = PoolManager::Find().IsSome();
     for (const EnemyConfig& config : levelConfig) {
         if (pooled) {

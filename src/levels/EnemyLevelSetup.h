@@ -19,7 +19,11 @@ public:
     // Eaten over goal. It can pass 1.
     float GetRatio() const;
 
+    // Wakes the bosses, and places the crowd unless it was placed ahead.
     void InstantiateLevel();
+    // Places the crowd of a level that is loaded ahead, so that it is there as soon as the island comes
+    // into sight. The bosses still wait for the snake.
+    void PlaceCrowdAhead();
     void IncreaseAte();
     // Counts only while this is the level being played.
     void IncreaseAte(Eatable& eaten);
@@ -60,6 +64,7 @@ public:
 
 private:
     void WakeBosses();
+    void PlaceCrowd();
     void PlaceFromPool(const EnemyConfig& config);
     void PlaceForEditing(const EnemyConfig& config);
     void CheckCompletion();
@@ -69,6 +74,7 @@ private:
     // reinforcements have rejoined the goal, so the ratio means nothing yet.
     bool restoring = true;
     float lastRatio = 0;
+    bool placedAhead = false;
 };
 
 }  // namespace coil

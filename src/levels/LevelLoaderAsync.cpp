@@ -117,6 +117,7 @@ void LevelLoaderAsync::PlaceNextLevel(Scene& scene) {
     offset += kGapPerNextSpan * next.Span();
     const float extra = currentLevelStructure->enemyLevelSetup->IsBoss() ? kExtraGapAfterBoss : 0;
     next.Owner().SetPosition(next.Owner().Position() + kForward * (offset + extra));
+    next.enemyLevelSetup->PlaceCrowdAhead();
 }
 
 Ref<LevelStructure> LevelLoaderAsync::GetLevelStructureFromScene(const Scene& scene) {

@@ -64,7 +64,7 @@ void LevelLoaderAsync::ClearScene() {
     FireConfetti(Snake::Require().Owner().Position(), kArrivalConfetti);
     loadedNextLevel = false;
     leaving = false;
-    PoolManager::Require().ClearPool();
+    PoolManager::Require().ClearPool(&nextLevelStructure->Owner());
     World::UnloadScene(*currentScene);
     cylinder->SetLocalScale(0);
 

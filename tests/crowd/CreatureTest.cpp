@@ -38,6 +38,12 @@ protected:
         TheLevel().levelEvents.front()->ExecuteEvent();
         Frames(1);
     }
+    // Not counting the next level's, which stand there from the moment it is loaded.
+    size_t SnowmanPartsHere() const {
+        return std::ranges::count_if(World::FindAll<SnowmanPart>(), [&](const Ref<SnowmanPart> part) {
+            return &part->Owner().Root() == &TheLevel().Owner();
+        });
+    }
 };
 
 TEST_F(CreatureTest, AStickmanFleesStopsOutOfRangeAndWalksHome) {
@@ -99,8 +105,12 @@ TEST_F(CreatureTest, AFlightDoesNotCarryOnIntoTheNextLevel) {
     flyer->currentFuel = 100;
     StandAt({0, -6});
     Seconds(1);
+    // The next level takes another flyer from the pool while this one is still out, and the level after
+    // takes this one.
+    Advance();
     Advance();
     Seconds(1);
+    ASSERT_EQ(&flyer->Owner().Root(), &TheLevel().Owner());
     EXPECT_EQ(flyer->currentFuel, flyer->fuel);
     EXPECT_TRUE(flyer->_collider->IsEnabled());
     EXPECT_LT(Distance(flyer->Owner().Position(), TheLevel().Owner().Position()), 0.1f);
@@ -116,7 +126,7 @@ TEST_F(CreatureTest, ASnowmanLosesABallAndHopsAtEachBiteAndIsWholeInTheNextLevel
         EXPECT_GT(Distance(snowman->Owner().Position(), before), 2);
     }
     CloseLoop(snowman->Owner().Position());
-    EXPECT_EQ(Count<SnowmanPart>(), 0u);
+    EXPECT_EQ(SnowmanPartsHere(), 0u);
     EXPECT_EQ(Bones(), 1);
 
     Advance();
@@ -141,10 +151,10 @@ TEST_F(CreatureTest, ASnowmanTakesItsBallsAlongWhenItLeaves) {
     EXPECT_EQ(Count<SnowmanPart>(), 3u);
     TheSetup().CleanMap();
     Frames(1);
-    EXPECT_EQ(Count<SnowmanPart>(), 0u);
+    EXPECT_EQ(SnowmanPartsHere(), 0u);
 
     Meet<SnowMan>("Snowman", 2);
-    EXPECT_EQ(Count<SnowmanPart>(), 0u);
+    EXPECT_EQ(SnowmanPartsHere(), 0u);
 }
 
 TEST_F(CreatureTest, AMinerDigsComesUpAndCanOnlyThenBeCaught) {

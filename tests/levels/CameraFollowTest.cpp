@@ -1,5 +1,10 @@
+#include "crowd/JumpingBoss.h"
+#include "crowd/SnowmanPart.h"
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "support/ArenaTest.h"
 #include "support/FieldTest.h"
 
 namespace coil {
@@ -65,6 +70,74 @@ TEST_F(CameraFollowTest, ABigShakeLastsItsDurationOverItsDrainAndComesToRest) {
     EXPECT_NE(shaken.Position(), kField);
     Seconds(0.2f);
     EXPECT_EQ(shaken.Position(), kField);
+}
+
+class BossFramingTest : public ArenaTest {
+protected:
+    // How far a box reaches past the screen's sides or bottom, or up into the interface, as a share of the
+    // screen.
+    static float Overreach(const Bounds& box) {
+        const Camera& camera = *Camera::Main();
+        const float top = 1 - CameraFollow::Require().hudHeight * Canvas::PixelsPerUnit() / Screen::Size().y;
+        float worst = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen = camera.WorldToViewport({corner & 1 ? box.max.x : box.min.x,
+                                                      corner & 2 ? box.max.y : box.min.y,
+                                                      corner & 4 ? box.max.z : box.min.z});
+            worst = std::max({worst, -seen.x, seen.x - 1, -seen.y, seen.y - top});
+        }
+        return worst;
+    }
+
+    // The balls of the stack as they are now, whatever its hat and its plans.
+    static Bounds Stack(const JumpingBoss& boss) {
+        Bounds box;
+        for (const Ref<SnowmanPart> part : boss.enemyParts) {
+            const Object& ball = part->Owner();
+            box = box.With(ball.Position() - ball.Scale().x).With(ball.Position() + ball.Scale().x);
+        }
+        return box;
+    }
+};
+
+// A tall stack on a large island, fought with a short snake, leaps from one side of the field to the other.
+TEST_F(BossFramingTest, KeepsAJumpingBossWholeInSightBelowTheInterfaceWhereverItLands) {
+    constexpr std::string_view kTotem = R"("complete": 1, "things": [{"kind": "jumpingBoss", "look": "totem",
+        "at": [0, 0], "parts": 6, "targets": [[-12, 10], [12, 10], [-12, -6], [12, -6]]}])";
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945), Vec2(768, 1024)}) {
+        for (const int level : {4, 16}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at level " << level);
+            setup.screenSize = size;
+            Enter(kTotem, level);
+            const Ref<JumpingBoss> boss = First<JumpingBoss>();
+            Seconds(2);
+            EXPECT_LT(Overreach(boss->Extent()), 0.01f);
+            for (int hit = 0; hit < 3; ++hit) {
+                boss->Damage();
+                float worst = 0;
+                ASSERT_TRUE(Until([&] {
+                    worst = std::max(worst, Overreach(Stack(*boss)));
+                    return boss->canEat;
+                }));
+                EXPECT_LT(worst, 0.01f) << "in the air";
+                Seconds(1);
+                EXPECT_LT(Overreach(boss->Extent()), 0.01f) << "landed";
+                const Vec3 head = Camera::Main()->WorldToViewport(TheSnake().Owner().Position());
+                EXPECT_GT(head.y, 0.2f);
+                EXPECT_LT(head.y, 0.8f);
+            }
+        }
+    }
+}
+
+TEST_F(BossFramingTest, KeepsEveryCopyOfADividingBossInSight) {
+    Enter(R"("complete": 1, "things": [{"kind": "dividingBoss", "at": [8, 6]}])", 16);
+    for (int split = 0; split < 2; ++split) {
+        for (const Ref<Boss> boss : World::FindAll<Boss>()) boss->Damage();
+        Seconds(3);
+        ASSERT_EQ(World::FindAll<Boss>().size(), 2u << split);
+        for (const Ref<Boss> boss : World::FindAll<Boss>()) EXPECT_LT(Overreach(boss->Extent()), 0.01f);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "crowd/Boss.h"
 #include "crowd/Eatable.h"
+#include "crowd/FlyingHuman.h"
+#include "crowd/Human.h"
+#include "crowd/StickmanColorConfigData.h"
 #include "economy/rewards/CleanMapPopup.h"
+#include "foundation/DataManager.h"
 #include "levels/NextLevelTrigger.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "snake/SnakeMovement.h"
 #include "support/LevelTest.h"
 
@@ -71,6 +76,28 @@ TEST_F(LevelLoaderTest, LoadsTheNextLevelOnceAndKeepsItsBossBack) {
     Cross();
     EXPECT_TRUE(World::FindFirst<Boss>());
     EXPECT_EQ(TheSetup().forceGoal, 7);
+}
+
+// Were it placed on arrival, the crowd would pop up in front of the snake.
+TEST_F(LevelLoaderTest, TheNextCrowdStandsOnItsIslandFromTheMomentItIsLoaded) {
+    LaunchAtLevel(kMeadow);
+    Loader().LoadNextLevel();
+    Frames(3);
+    const std::vector<Ref<Eatable>> crowd =
+        Loader().nextLevelStructure->enemyLevelSetup->Owner().AllInChildren<Eatable>();
+    EXPECT_GE(crowd.size(), Loader().nextLevelStructure->enemyLevelSetup->levelConfig.size());
+    EXPECT_EQ(TheSetup().ate, 0);
+
+    Cross();
+    EXPECT_EQ(TheSetup().Owner().AllInChildren<Eatable>(), crowd);
+    EXPECT_EQ(World::FindAll<Eatable>().size(), crowd.size()) << "the old crowd is back in its pools";
+    EXPECT_EQ(TheSetup().ate, 0);
+    // Coloured by the level that they stand in, and not by the one that was being played.
+    const StickmanColorConfigData& colours = *DataManager::Require().StickmanColorConfig();
+    for (const Ref<Human> human : TheSetup().Owner().AllInChildren<Human>()) {
+        if (dynamic_cast<const FlyingHuman*>(&*human)) continue;
+        EXPECT_EQ(human->_meshRenderer->material, colours.GetMaterial(human->Owner().LocalScale().x));
+    }
 }
 
 TEST_F(LevelLoaderTest, CrossesFromEveryLevelToTheNextAndLandsOnIt) {

@@ -25,6 +25,10 @@ struct StackLook {
     std::vector<FigurePtr> tiers;
     FigurePtr top;
     StylePtr debris;
+    // How far the models reach from their middles, in radii: the noses and ears of a tier, and the hat on
+    // the top.
+    float reach;
+    float crownReach;
 };
 
 void AddFace(MeshBuilder& mesh) {
@@ -93,12 +97,16 @@ std::vector<StackLook> Looks() {
         {"scoops",
          {Swaying(Scoop(kCocoa)), Swaying(Scoop(kMint)), Swaying(Scoop(kVanilla))},
          Swaying(TopScoop(kBerry)),
-         Splash(32, 1.7f, {kBerry, kMint, kCocoa, kVanilla})},
+         Splash(32, 1.7f, {kBerry, kMint, kCocoa, kVanilla}),
+         1.2f,
+         2.6f},
         {"totem",
          {Swaying(Mask(kCocoa, theme::kCoin)), Swaying(Mask(kTeal, theme::kRed)),
           Swaying(Mask(kClay, kTeal))},
          Swaying(TopMask(theme::kPurple, theme::kCoin)),
-         Splash(32, 1.7f, {kCocoa, kTeal, kClay, theme::kCoin})},
+         Splash(32, 1.7f, {kCocoa, kTeal, kClay, theme::kCoin}),
+         2.2f,
+         2.3f},
     };
 }
 
@@ -119,6 +127,8 @@ struct StackKind {
         boss.jumpCurve = Curve::Arc();
         boss.ps = kit::AddEffect(object, look.debris);
         boss.animator = AddShoes(object);
+        boss.partReach = look.reach;
+        boss.crownReach = look.crownReach;
         AddParts(boss, look, parts);
         for (const Vec2& at : targets) {
             boss.positions.emplace_back(object.Root().AddChild("BossTarget", OnGround(at)));

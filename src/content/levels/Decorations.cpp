@@ -113,9 +113,14 @@ void Bush(MeshBuilder& mesh, Color color) {
     mesh.Detail(9).Paint(Lighter(color)).Sphere({0.36f, 0.13f, 0.05f}, 0.27f);
 }
 
+// The light alone hardly shades a pale stone, so it is painted darker where it meets the ground and
+// lighter on top.
 void Rock(MeshBuilder& mesh, Color color) {
-    mesh.Detail(11).Paint(color).Ellipsoid({0, 0.1f, 0}, {0.42f, 0.34f, 0.34f});
-    mesh.Detail(7).Paint(Lighter(color)).Ellipsoid({0.38f, 0.04f, 0.14f}, {0.2f, 0.17f, 0.2f});
+    mesh.Detail(11).Paint(color.Shaded(0.78f)).Ellipsoid({0, 0.06f, 0}, {0.44f, 0.24f, 0.36f});
+    mesh.Paint(color).Ellipsoid({-0.02f, 0.13f, -0.02f}, {0.39f, 0.3f, 0.31f});
+    mesh.Detail(9).Paint(Lighter(color, 0.4f)).Ellipsoid({-0.05f, 0.25f, -0.04f}, {0.26f, 0.16f, 0.21f});
+    mesh.Detail(7).Paint(color.Shaded(0.84f)).Ellipsoid({0.38f, 0.03f, 0.14f}, {0.2f, 0.15f, 0.2f});
+    mesh.Paint(Lighter(color, 0.3f)).Ellipsoid({0.36f, 0.09f, 0.12f}, {0.13f, 0.1f, 0.13f});
 }
 
 void Flower(MeshBuilder& mesh, Color color) {

@@ -16,6 +16,9 @@ namespace {
 constexpr float kRimSpacing = 1.25f;
 constexpr float kStrewnSpacing = 2.7f;
 constexpr float kBeachSpacing = 1.6f;
+// The radii of the blobs under what lines the coast.
+constexpr float kTallShadow = 0.52f;
+constexpr float kLowShadow = 0.45f;
 constexpr Color kStarfish = Color::Hex(0xff9470);
 constexpr Color kShell = Color::Hex(0xffb3c4);
 // Between the ring that a boss is fought in and the coast or the sand.
@@ -42,9 +45,10 @@ public:
             if (!hidesField && ++sinceTall > 1 + random.Below(2)) {
                 sinceTall = 0;
                 Plant(plan.theme->tall, OnGround(place, kRimHeight));
-                shadows.Disc(OnGround(place, kRimHeight + 0.01f), 0.52f);
+                shadows.Disc(OnGround(place, kRimHeight + 0.01f), kTallShadow);
             } else if (random.Value() < 0.75f) {
                 Plant(plan.theme->low, OnGround(place, kRimHeight));
+                shadows.Disc(OnGround(place, kRimHeight + 0.01f), kLowShadow);
             }
         }
     }

@@ -12,6 +12,9 @@ constexpr float kShortestSpan = 0.01f;
 constexpr float kThinnest = 0.02f;
 // How strongly each ring's back is drawn toward the sky, so that no roll builds up along the tube.
 constexpr float kRighting = 0.2f;
+// In a bend tighter than the tube is thick, the inner side of a ring would reach past the next ring and
+// turn the skin inside out. It keeps to this share of the way there.
+constexpr float kCreaseRoom = 0.85f;
 
 // Sideways and upward, from the belly round to the belly, where the seam does not show.
 const std::array<Vec2, kSides + 1> kCircle = [] {
@@ -31,6 +34,12 @@ T AtOrLast(const std::vector<T>& values, size_t index, T none) {
 Vec3 UnitOr(Vec3 v, Vec3 fallback) {
     const Vec3 unit = Unit(v);
     return unit == Vec3{} ? fallback : unit;
+}
+
+// How far a ring can reach out from its middle in a direction before it meets another ring's plane.
+float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& other) {
+    const float room = glm::dot(other.center - ring.center, other.tangent) / glm::dot(out, other.tangent);
+    return room > 0 ? room : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace
@@ -128,8 +137,10 @@ void TubeShape::AddSkin(size_t ringIndex) {
 
     for (int side = 0; side <= kSides; ++side) {
         const Vec3 out = right * kCircle[side].x + ring.up * kCircle[side].y;
+        const float reach = std::min(
+            radius, kCreaseRoom * std::min(RoomToward(ring, out, before), RoomToward(ring, out, after)));
         const auto here = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({{ring.center + out * radius, out * upright + ring.tangent * lean, color},
+        vertices.push_back({{ring.center + out * reach, out * upright + ring.tangent * lean, color},
                             ring.tangent * upright,
                             {ring.along, static_cast<float>(side) / kSides - 0.5f}});
         if (ringIndex == 0 || side == 0) continue;

@@ -85,5 +85,41 @@ TEST(TubeShape, NeitherTwistsNorBreaksInAnUprightLoop) {
     for (const auto& skin : shape.vertices) ASSERT_NEAR(Length(skin.vertex.normal), 1, 0.001f);
 }
 
+// Points a segment apart, bending round at a radius.
+std::vector<Vec3> Arc(float bend) {
+    std::vector<Vec3> points;
+    for (int i = 0; i <= 12; ++i) points.push_back(TurnAboutY(0.8f / bend * i * 180 / kPi) * kRight * bend);
+    return points;
+}
+
+// A bend tighter than the tube is thick would turn the skin on its inner side inside out, and what lies
+// under the tube would show through the crease.
+TEST(TubeShape, KeepsFacingOutwardInBendsTighterThanItIsThick) {
+    const std::vector<Vec3> hairpin{{0, 0, 0},       {0, 0, 0.8f},    {0, 0, 1.6f},    {0.5f, 0, 2},
+                                    {0.9f, 0, 1.4f}, {0.9f, 0, 0.6f}, {0.9f, 0, -0.2f}};
+    const std::tuple<const char*, std::vector<Vec3>, float> cases[] = {
+        {"a wide bend", Arc(3), 1},
+        {"a bend as tight as the tube is thick", Arc(1), 1},
+        {"a tighter one", Arc(0.6f), 1},
+        {"a coil", Arc(0.45f), 1.4f},
+        {"a coil round itself", Arc(0.3f), 2},
+        {"a hairpin", hairpin, 0.7f},
+    };
+    for (const auto& [name, points, radius] : cases) {
+        TubeRenderer tube;
+        tube.points = points;
+        tube.radii = {radius};
+        const Mesh mesh = SurfaceOf(tube);
+        int inverted = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto &a = mesh.vertices[mesh.indices[i]], b = mesh.vertices[mesh.indices[i + 1]],
+                       c = mesh.vertices[mesh.indices[i + 2]];
+            const Vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::dot(facing, a.normal + b.normal + c.normal) < 0) ++inverted;
+        }
+        EXPECT_EQ(inverted, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace coil
