@@ -107,6 +107,7 @@ void BuildResultPopup(Object& popups) {
 // Low and small: the snake stays in view, and can walk away from it.
 void BuildBoosterPopup(Object& popups, const Content& content) {
     BoostersPopup& popup = kit::AddView<BoostersPopup>(popups, "BoostersPopup");
+    popup.Owner().Get<CanvasGroup>()->steersThrough = true;
     const kit::CardParts parts = kit::Furnish(popup, "", {{0, 144}, {470, 230}, anchor::kBottom}, false);
     popup.Title = parts.title;
     popup.Icon = kit::Showcase(parts.card, {}, {{104, -12}, {100, 100}, anchor::kLeft});

@@ -82,6 +82,8 @@ void BuildUpgradePanel(MainScene& main) {
     CanvasGroup& group = card.Add<CanvasGroup>();
     group.alpha = 0;
     group.takesPresses = false;
+    // The thumb that stopped the snake on the pad is on the panel now, and walks it off from there.
+    group.steersThrough = true;
 
     UpgradePopup& panel = card.Add<UpgradePopup>();
     panel.canvasGroup = group;
