@@ -56,6 +56,8 @@ public:
     bool facesCamera = false;
     // Drawn over the scenery instead of being hidden by it.
     bool onTop = false;
+    // Among those on top, a higher order is drawn over a lower one, however near either is.
+    int order = 0;
 };
 
 }  // namespace coil
