@@ -55,6 +55,8 @@ FloatingNumber& BuildRefusal(Object& root) {
     FloatingNumber& refusal = MakeFloating(root, EffectsController::kFullSignScale);
     refusal.seconds = 0.8f;
     refusal.keptInView = 2.0f * glm::abs(kText.at) + kText.size;
+    // Out from under the columns of offers and chests, and the bars at the top.
+    refusal.clearOfEdges = {100, 130};
     root.Get<WorldCanvas>()->order = 1;
     kit::Label(root, "Full!", kText, 42).color = theme::kFullBelly;
     return refusal;

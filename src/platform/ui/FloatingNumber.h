@@ -30,8 +30,11 @@ public:
     // It takes in those that appear this soon after it last grew, and within so many text heights on the map.
     float gatherSeconds = 0.3f;
     float gatherReach = 1.6f;
-    // In canvas units, about its origin: so much of it slides back onto the screen when it would leave it.
+    // In its own canvas units, about its origin: so much of it slides back onto the screen when it would
+    // leave it, and keeps so far from the screen's sides and from its top and bottom, in the units of the
+    // interface, out from under what lies there.
     Vec2 keptInView{};
+    Vec2 clearOfEdges{};
 
 private:
     bool Absorbs(const FloatingNumber& newcomer) const;

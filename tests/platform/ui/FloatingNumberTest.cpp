@@ -85,6 +85,7 @@ TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
         root.Add<WorldCanvas>().unit = 0.01f;
         FloatingNumber& sign = root.Add<FloatingNumber>();
         sign.keptInView = {200, 100};
+        sign.clearOfEdges = {40, 30};
         return sign;
     });
     const Camera& camera = *Camera::Main();
@@ -92,7 +93,9 @@ TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
         FloatingNumber& sign = look.Copy({.position = at});
         Frames(1);
         const Vec3 screen = camera.WorldToScreen(sign.Owner().Position());
-        const Vec2 half = Vec2(camera.WorldToScreen(at + Vec3(1, 0.5f, 0)) - camera.WorldToScreen(at));
+        const Vec2 clear = Vec2(40, 30) * Canvas::PixelsPerUnit();
+        const Vec2 half =
+            Vec2(camera.WorldToScreen(at + Vec3(1, 0.5f, 0)) - camera.WorldToScreen(at)) + clear;
         EXPECT_NEAR(screen.z, 10, 0.01f);
         EXPECT_GE(screen.x, half.x - 1) << at.x;
         EXPECT_LE(screen.x, Screen::Size().x - half.x + 1) << at.x;
