@@ -118,10 +118,11 @@ void FloatingNumber::Animate() {
 
     const float fade = Clamp01((1 - sincePop / seconds) / (1 - kFadeStart));
     if (const Ref<CanvasGroup> group = Owner().Get<CanvasGroup>()) group->alpha = fade;
-    // The dark rims fade ahead of the letters, which keep their own colour to the end instead of
-    // turning grey.
+    // The dark rims are gone by the middle of the fade, and the letters fade on in their own colour
+    // instead of turning grey.
+    const float rims = Clamp01(2 * fade - 1);
     for (const auto& [text, outline] : outlines) {
-        if (text) text->outline.a = outline * fade;
+        if (text) text->outline.a = outline * rims;
     }
     KeepInView();
 }

@@ -74,7 +74,7 @@ TEST_F(FloatingNumberTest, ItsOutlineFadesAheadOfItsLetters) {
     const CanvasGroup& group = *sign.Get<CanvasGroup>();
     for (Frames(1); group.alpha == 1; Frames(1)) EXPECT_EQ(label.outline.a, 1);
     while (group.alpha > 0.1f) {
-        EXPECT_NEAR(label.outline.a, group.alpha, 0.01f);
+        EXPECT_NEAR(label.outline.a, std::max(0.0f, 2 * group.alpha - 1), 0.01f);
         Frames(1);
     }
 }
