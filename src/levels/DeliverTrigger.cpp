@@ -21,6 +21,7 @@ void DeliverTrigger::OnContactBegins(Collider&) {
     const int bones = snake->snakeBelly->BoneCount();
     if (bones == 0) return;
     delay = kUnloadSeconds / static_cast<float>(bones);
+    unloading = bones;
     UnblockUnlessUpgrading();
     Services::GetCrashReporter().Log("Money Trigger");
 }
@@ -29,6 +30,14 @@ void DeliverTrigger::OnContactLasts(Collider& other) {
     if (!HeldFor(delay, other)) return;
     snake->DeliverBone(deliveryPosition, moneyMachine);
     counter = 0;
+}
+
+float DeliverTrigger::UnloadProgress() const {
+    const int left = snake ? snake->snakeBelly->BoneCount() : 0;
+    if (left == 0 || unloading == 0) return -1;
+    // The next bone's wait counts too, so that it fills smoothly.
+    const float unloaded = static_cast<float>(unloading - left) + Clamp01(counter / delay);
+    return Clamp01(unloaded / static_cast<float>(unloading));
 }
 
 }  // namespace coil

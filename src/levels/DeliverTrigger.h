@@ -14,6 +14,10 @@ public:
     void OnContactBegins(Collider& other) override;
     void OnContactLasts(Collider& other) override;
 
+    // How far the unloading of the belly has come since the head came in, from 0 to 1; -1 while there is
+    // nothing to unload.
+    float UnloadProgress() const;
+
     Ref<MoneyMachine> moneyMachine;
     // Where the bones jump to.
     Ref<Object> deliveryPosition;
@@ -22,6 +26,8 @@ private:
     Ref<Snake> snake;
     // Seconds between two bones.
     float delay = 0;
+    // The bones in the belly when the unloading began.
+    int unloading = 0;
 };
 
 }  // namespace coil

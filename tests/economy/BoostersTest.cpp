@@ -7,6 +7,7 @@
 #include "economy/eggs/Egg.h"
 #include "foundation/BrenmarController.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
 #include "snake/Snake.h"
 
@@ -98,6 +99,17 @@ TEST_F(BoostersTest, TheCashOfferPaysTheLevelsAmountAndRests) {
     EXPECT_EQ(Bar().cashBoosterWidget->QuantityText->GetText(), fmt::format("+{}", Coins()));
     EXPECT_FALSE(Until(CashShown, Bar()._cashBoosterTimers.CashTimerCooldown - 3));
     EXPECT_TRUE(Until(CashShown, 2));
+}
+
+TEST_F(BoostersTest, AnOfferTakesNoTapUntilItHasSettledInItsPlace) {
+    LaunchAtLevel(2);
+    ASSERT_TRUE(Until(CashShown, 60));
+    const Vec2 offer = Canvas::ScreenPointOf(*Bar().cashBoosterWidget->watchAdIcon->Parent()->Parent());
+    TapAt(offer);
+    EXPECT_FALSE(ThePublisher().IsVideoPlaying()) << "a tap aimed at what was there before";
+    Seconds(0.3f);
+    TapAt(offer);
+    EXPECT_TRUE(ThePublisher().IsVideoPlaying());
 }
 
 TEST_F(BoostersTest, EachPickupGivesItsOwnBooster) {

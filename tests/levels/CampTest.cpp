@@ -1,7 +1,13 @@
 #include "economy/upgrades/UpgradePopup.h"
+#include "levels/HoldGauge.h"
 #include "levels/Money.h"
 #include "levels/MoneyMachine.h"
 #include "levels/UpgradeTrigger.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Layout.h"
 #include "snake/Item.h"
 #include "snake/SnakeSize.h"
 #include "support/LevelTest.h"
@@ -77,6 +83,39 @@ TEST_F(CampTest, TheUpgradePanelOpensAfterAHoldOnceAVisit) {
     ASSERT_TRUE(Until([&] { return panel.isOpen; }, 2));
     StepOut();
     EXPECT_FALSE(panel.isOpen);
+}
+
+TEST_F(CampTest, APadsGaugeFillsInSightOverTheSnakeWhileTheHeadHoldsIt) {
+    LaunchAtLevel(kMeadow);
+    TheSnake().snakeBelly->AddValue(20, 20);
+    const struct {
+        const Trigger& zone;
+        std::function<bool()> done;
+    } cases[] = {
+        {*TheLevel().deliver, [this] { return Bones() == 0; }},
+        {*TheLevel().upgrade, [] { return UpgradePopup::instance->isOpen; }},
+    };
+    for (const auto& [zone, done] : cases) {
+        const HoldGauge& gauge = *zone.Owner().Get<HoldGauge>();
+        EXPECT_FALSE(gauge.gauge->IsActive());
+        StandIn(zone);
+        Frames(2);
+        float filled = -1;
+        while (!done()) {
+            ASSERT_TRUE(gauge.gauge->IsActive()) << zone.Owner().Name();
+            EXPECT_GE(gauge.fill->fillAmount, filled);
+            filled = gauge.fill->fillAmount;
+            const Vec2 dial = Canvas::ScreenPointOf(*gauge.gauge);
+            const Vec3 head = Camera::Main()->WorldToScreen(TheSnake().Owner().Position());
+            EXPECT_GT(dial.y, head.y + 40) << "above the head";
+            EXPECT_TRUE((Area{{}, Screen::Size()}.Contains(dial)));
+            Frames(1);
+        }
+        EXPECT_GT(filled, 0.8f) << zone.Owner().Name();
+        Frames(1);
+        EXPECT_FALSE(gauge.gauge->IsActive()) << "gone once the hold is over";
+        StepOut();
+    }
 }
 
 }  // namespace

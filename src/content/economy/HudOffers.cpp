@@ -15,28 +15,39 @@ constexpr Vec2 kTileSize{80, 96};
 constexpr float kTilePitch = 104;
 constexpr kit::Spot kTileIcon{{0, 17}, {54, 54}};
 constexpr float kTileFootY = -24;
-// From the screen's side to the middle of a column, and from its top to the columns' first tiles. One
-// chest and three boosters stay clear of the upgrade panel.
+// From the screen's side to the middle of a column, and from its top to the columns' first tiles: the
+// boosters start under the level bar, and the chests under the side buttons. Two chests and four
+// boosters stay clear of the upgrade panel and the booster popup.
 constexpr float kColumnInset = 56;
-constexpr float kBarTop = 244;
-constexpr float kChestsTop = 444;
+constexpr float kBarTop = 152;
+constexpr float kChestsTop = 340;
 constexpr int kChestWidgets = 3;
+// A tile that has just come, or moved to another place, takes no presses for so long: a tap aimed at
+// the offer that was there never takes the one that replaced it.
+constexpr float kSettleSeconds = 0.3f;
 
 // A tile that takes the first place in its column that the tiles before it leave free, popping up as it
 // comes.
 class Tile : public Component {
 public:
-    explicit Tile(Tween& entrance) : entrance(entrance) {}
+    Tile(Tween& entrance, CanvasGroup& group) : entrance(entrance), group(group) {}
 
     void OnEnabled() override {
         entrance->PlayFrom(0);
-        Owner().SetLocalPosition(Place());
+        place = Place();
+        Owner().SetLocalPosition(place);
+        Unsettle();
     }
 
     void LateStep() override {
         constexpr float kSlideSpeed = 700;
+        if (const Vec3 goal = Place(); goal != place) {
+            place = goal;
+            Unsettle();
+        }
         Owner().SetLocalPosition(
-            MoveTowards(Owner().LocalPosition(), Place(), kSlideSpeed * Time::RealDelta()));
+            MoveTowards(Owner().LocalPosition(), place, kSlideSpeed * Time::RealDelta()));
+        group->takesPresses = Time::RealNow() >= settlesAt;
     }
 
 private:
@@ -47,12 +58,21 @@ private:
         return kDown * (kTilePitch * above);
     }
 
+    void Unsettle() {
+        settlesAt = Time::RealNow() + kSettleSeconds;
+        group->takesPresses = false;
+    }
+
     Ref<Tween> entrance;
+    Ref<CanvasGroup> group;
+    Vec3 place{};
+    double settlesAt = 0;
 };
 
 Object& AddTile(Object& column, std::string name) {
     Object& tile = kit::Node(column, std::move(name), {.size = kTileSize});
-    tile.Add<Tile>(kit::PopIn(tile));
+    Tween& entrance = kit::PopIn(tile);
+    tile.Add<Tile>(entrance, tile.Add<CanvasGroup>());
     return tile;
 }
 

@@ -104,10 +104,14 @@ void BuildResultPopup(Object& popups) {
         popup, &RewardResultPopup::GetReward);
 }
 
-// Low and small: the snake stays in view, and can walk away from it.
+// Low and small: the snake stays in view, and can walk away from it. Like the upgrade panel it keeps to
+// the right, clear of the cross-promotion card on a wide screen.
 void BuildBoosterPopup(Object& popups, const Content& content) {
+    constexpr Vec2 kSize{470, 230};
     BoostersPopup& popup = kit::AddView<BoostersPopup>(popups, "BoostersPopup");
-    const kit::CardParts parts = kit::Furnish(popup, "", {{0, 144}, {470, 230}, anchor::kBottom}, false);
+    popup.Owner().Get<CanvasGroup>()->steersThrough = true;
+    const kit::CardParts parts =
+        kit::Furnish(popup, "", {{-35 - kSize.x / 2, 144}, kSize, anchor::kBottomRight}, false);
     popup.Title = parts.title;
     popup.Icon = kit::Showcase(parts.card, {}, {{104, -12}, {100, 100}, anchor::kLeft});
     popup.Description = kit::Caption(parts.card, "", {{-148, 34}, {250, 70}, anchor::kRight});

@@ -8,13 +8,17 @@
 namespace coil {
 namespace {
 
-constexpr Vec2 kCardSize{500, 384};
-constexpr Vec3 kOpenPlace{0, kCardSize.y / 2 + 24, 0};
-constexpr Vec3 kClosedPlace{0, -kCardSize.y / 2 - 40, 0};
-constexpr Vec2 kRowSize{464, 96};
+// Low enough to leave two chests and four boosters in sight above it. It keeps to the right, where a
+// wide screen leaves the cross-promotion card beside it; on a narrow one that comes to the middle.
+constexpr Vec2 kCardSize{500, 360};
+constexpr float kSideGap = 20;
+constexpr float kBottomGap = 24;
+constexpr Vec3 kOpenPlace{-kSideGap - kCardSize.x / 2, kCardSize.y / 2 + kBottomGap, 0};
+constexpr Vec3 kClosedPlace{kOpenPlace.x, -kCardSize.y / 2 - 40, 0};
+constexpr Vec2 kRowSize{464, 90};
 constexpr float kRowRadius = 22;
-constexpr float kFirstRowY = 96;
-constexpr float kRowPitch = 108;
+constexpr float kFirstRowY = 88;
+constexpr float kRowPitch = 100;
 constexpr Vec2 kButtonSize{164, 66};
 constexpr kit::Spot kButtonIcon{{32, 3}, {34, 34}, anchor::kLeft};
 constexpr kit::Spot kButtonText{{-62, 3}, {100, 50}, anchor::kRight};
@@ -65,7 +69,7 @@ UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& opti
     Object& row = kit::Panel(card, spot, theme::kRow, kRowRadius).Owner();
     row.SetName(option.name + "Row");
     UpgradePopupEntry& entry = row.Add<UpgradePopupEntry>();
-    entry.icon = kit::Icon(row, option.icon, {{50, 0}, {78, 78}, anchor::kLeft});
+    entry.icon = kit::Icon(row, option.icon, {{50, 0}, {74, 74}, anchor::kLeft});
     entry.description = AddRowText(row, 14, 29, theme::kInk);
     entry.level = AddRowText(row, -19, 21, theme::kMuted);
     AddBuyButton(entry, "Upgrade" + option.name);
@@ -75,13 +79,15 @@ UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& opti
 }  // namespace
 
 void BuildUpgradePanel(MainScene& main) {
-    Object& card =
-        kit::Card(kit::SafeArea(main.panels), "Upgrades", {Vec2(kClosedPlace), kCardSize, anchor::kBottom})
-            .card;
+    Object& card = kit::Card(kit::SafeArea(main.panels), "Upgrades",
+                             {Vec2(kClosedPlace), kCardSize, anchor::kBottomRight})
+                       .card;
     card.SetName("UpgradePanel");
     CanvasGroup& group = card.Add<CanvasGroup>();
     group.alpha = 0;
     group.takesPresses = false;
+    // The thumb that stopped the snake on the pad is on the panel now, and walks it off from there.
+    group.steersThrough = true;
 
     UpgradePopup& panel = card.Add<UpgradePopup>();
     panel.canvasGroup = group;

@@ -5,6 +5,7 @@
 #include "content/levels/Island.h"
 #include "foundation/Layers.h"
 #include "levels/DeliverTrigger.h"
+#include "levels/HoldGauge.h"
 #include "levels/MoneyMachine.h"
 #include "levels/NextLevelTrigger.h"
 #include "levels/UpgradeTrigger.h"
@@ -25,6 +26,10 @@ constexpr float kCircleSize = 274;
 constexpr float kIconSize = 140;
 constexpr Color kDropOffColor = Color::Hex(0xb878ee);
 constexpr Color kUpgradeColor = Color::Hex(0x4fd06c);
+// The gauge over a pad, in canvas units. It lies under the rest of the interface.
+constexpr float kGaugeSize = 92;
+constexpr float kGaugeRing = 13;
+constexpr int kUnderInterface = -1;
 
 Object& AddZone(Object& parent, std::string name, Vec3 place) {
     Object& zone = parent.AddChild(std::move(name), place);
@@ -71,6 +76,26 @@ void ShowHold(Trigger& trigger, Image& fill) {
     feedback.circle = fill;
 }
 
+// A bright ring that fills on a dark disc with a white rim, so that it reads over sand, grass and snow.
+HoldGauge& AddGauge(Object& zone, Color color, const Sprite& icon) {
+    Object& screen = zone.AddChild("Gauge");
+    screen.Add<Canvas>().order = kUnderInterface;
+    Object& dial = kit::Node(screen, "Dial", {{}, Vec2(kGaugeSize), anchor::kBottomLeft});
+    kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize)});
+    kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize - 6)}, theme::kInk);
+    Image& fill = kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize - 12)}, color);
+    fill.fill = Image::Fill::Clockwise;
+    fill.fillAmount = 0;
+    kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize - 12 - 2 * kGaugeRing)}, theme::kInk);
+    kit::Icon(dial, icon, {.size = Vec2(kGaugeSize * 0.4f)});
+    dial.SetActive(false);
+
+    HoldGauge& gauge = zone.Add<HoldGauge>();
+    gauge.gauge = dial;
+    gauge.fill = fill;
+    return gauge;
+}
+
 // Two poles with a string of pennants, which can be seen from across the island.
 MeshPtr MakeArch() {
     constexpr float kHalfWidth = 1.75f, kHeight = 2.5f;
@@ -114,14 +139,21 @@ void BuildDropOff(Object& parent, Vec3 place, MoneyMachine& machine, Object& hop
     DeliverTrigger& trigger = zone.Add<DeliverTrigger>();
     trigger.moneyMachine = machine;
     trigger.deliveryPosition = hopper;
-    // It starts over with every bone, so a fill would only flicker.
+    // It starts over with every bone, so a fill would only flicker. The gauge shows the whole belly.
     PaintCircle(zone, kDropOffColor, {"bone"});
+    AddGauge(zone, kDropOffColor, {"bone"}).progress = [trigger = Ref(trigger)] {
+        return trigger->UnloadProgress();
+    };
 }
 
 void BuildUpgradeZone(Object& parent, Vec3 place) {
     Object& zone = AddRoundZone(parent, "UpgradeZone", place);
     Image& fill = PaintCircle(zone, kUpgradeColor, {"arrow_up"});
-    ShowHold(zone.Add<UpgradeTrigger>(), fill);
+    UpgradeTrigger& trigger = zone.Add<UpgradeTrigger>();
+    ShowHold(trigger, fill);
+    AddGauge(zone, kUpgradeColor, {"arrow_up"}).progress = [trigger = Ref(trigger)] {
+        return trigger->blocked ? -1 : trigger->GetRatio();
+    };
 }
 
 Object& BuildWayOut(Object& parent, Vec3 place) {

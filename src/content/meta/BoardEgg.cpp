@@ -101,13 +101,17 @@ Object& AddShell(SingleDragableObject& egg) {
     return shell;
 }
 
+// Over the top of the egg, which leans back: the egg in front of it stays clear, and the label swells
+// upward from its lower edge when it pops.
 void AddIncomeLabel(SingleDragableObject& egg) {
-    Object& sign = egg.Owner().AddChild("Income", {0, 0.2f, -0.55f});
+    constexpr Vec3 kOverTheTop{0, kBoardEggHeight + 0.05f, 0.4f};
+    Object& sign = egg.Owner().AddChild("Income", kOverTheTop);
     kit::AddBillboard(sign, 0.016f);
     // Narrow enough that neighbours stay apart when they all swell.
     Text& text = kit::Label(sign, "", {.size = {92, 40}}, 26);
     text.color = kIncomeColor;
     Object& label = text.Owner();
+    label.Get<Rect>()->pivot = anchor::kBottom;
     const Timing hop{0.6f, Ease::Pulse};
     egg._moneyEffectText = text;
     egg._moneyEffectAnimator =

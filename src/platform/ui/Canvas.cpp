@@ -3,6 +3,7 @@
 #include "platform/core/Screen.h"
 #include "platform/scene/Roster.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Layout.h"
 
 namespace coil {
@@ -18,7 +19,7 @@ void VisitBlockers(Vec2 screenPoint, Visitor visitor) {
         const Widget root(canvas->Owner());
         VisitCanvas(root, Box::OfRoot(root), [&](const Widget& widget, const Box& box) {
             if (!box.takesPresses) return false;
-            if (widget.blocker && box.Contains(point)) visitor(widget.blocker->Owner());
+            if (widget.blocker && box.Contains(point)) visitor(widget, box);
             return true;
         });
     }
@@ -48,14 +49,25 @@ void Canvas::MoveToScreenPoint(Object& object, Vec2 screenPoint) {
 
 std::vector<Ref<Object>> Canvas::ObjectsAt(Vec2 screenPoint) {
     std::vector<Ref<Object>> found;
-    VisitBlockers(screenPoint, [&found](Object& object) { found.emplace(found.begin(), object); });
+    VisitBlockers(screenPoint, [&found](const Widget& widget, const Box&) {
+        found.emplace(found.begin(), widget.blocker->Owner());
+    });
     return found;
 }
 
 Ref<Object> Canvas::TopObjectAt(Vec2 screenPoint) {
     Ref<Object> top;
-    VisitBlockers(screenPoint, [&top](Object& object) { top = object; });
+    VisitBlockers(screenPoint, [&top](const Widget& widget, const Box&) { top = widget.blocker->Owner(); });
     return top;
+}
+
+bool Canvas::SteersFrom(Vec2 screenPoint) {
+    bool steers = true;
+    VisitBlockers(screenPoint, [&steers](const Widget& widget, const Box& box) {
+        // Controls keep their presses, and a list its scrolling.
+        steers = box.steersThrough && widget.blocker == widget.image;
+    });
+    return steers;
 }
 
 bool Canvas::IsBlockedAt(Vec2 screenPoint) {

@@ -27,6 +27,9 @@ public:
     static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
     static Ref<Object> TopObjectAt(Vec2 screenPoint);
     static bool IsBlockedAt(Vec2 screenPoint);
+    // Whether a drag that starts here is the joystick: nothing blocks it, or only the background of a
+    // panel that lets the snake be steered through it.
+    static bool SteersFrom(Vec2 screenPoint);
     // Whether something blocks the whole screen, as the backdrop of a popup does.
     static bool IsCovered();
     // Whether a tap on its middle would click it now.
@@ -53,6 +56,8 @@ public:
     bool facesCamera = false;
     // Drawn over the scenery instead of being hidden by it.
     bool onTop = false;
+    // Among those on top, a higher order is drawn over a lower one, however near either is.
+    int order = 0;
 };
 
 }  // namespace coil

@@ -1,6 +1,8 @@
 #include "platform/ui/FloatingNumber.h"
 
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Roster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
@@ -55,6 +57,8 @@ void FloatingNumber::Start() {
     floating = true;
     restScale = Owner().LocalScale();
     worldScale = Owner().Scale().y;
+    for (const Ref<Text> text : Owner().AllInChildren<Text>()) outlines.emplace_back(text, text->outline.a);
+    KeepInView();
 }
 
 void FloatingNumber::FrameStep() {
@@ -112,9 +116,31 @@ void FloatingNumber::Animate() {
     const float swell = absorbed > 0 ? kSwell * Spring(sincePop) : 0;
     Owner().SetLocalScale(restScale * (1 - Spring(age)) * (1 + growth + swell));
 
-    if (const Ref<CanvasGroup> group = Owner().Get<CanvasGroup>()) {
-        group->alpha = Clamp01((1 - sincePop / seconds) / (1 - kFadeStart));
+    const float fade = Clamp01((1 - sincePop / seconds) / (1 - kFadeStart));
+    if (const Ref<CanvasGroup> group = Owner().Get<CanvasGroup>()) group->alpha = fade;
+    // The dark rims are gone by the middle of the fade, and the letters fade on in their own colour
+    // instead of turning grey.
+    const float rims = Clamp01(2 * fade - 1);
+    for (const auto& [text, outline] : outlines) {
+        if (text) text->outline.a = outline * rims;
     }
+    KeepInView();
+}
+
+void FloatingNumber::KeepInView() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<WorldCanvas> canvas = Owner().Get<WorldCanvas>();
+    if (keptInView == Vec2{} || !camera || !canvas) return;
+    const Vec3 place = Owner().Position();
+    const Vec3 screen = camera->WorldToScreen(place);
+    if (!(screen.z > 0)) return;
+    // At its full size, so that it does not slide about as it springs up.
+    const Vec3 aside = camera->Owner().Rotation() * kRight * (canvas->unit * worldScale);
+    const float pixelsPerUnit = Distance(Vec2(camera->WorldToScreen(place + aside)), Vec2(screen));
+    const Vec2 reach = keptInView * pixelsPerUnit / 2.0f + clearOfEdges * Canvas::PixelsPerUnit();
+    const Vec2 half = glm::min(reach, Screen::Size() / 2.0f);
+    const Vec2 inView = glm::clamp(Vec2(screen), half, Screen::Size() - half);
+    if (inView != Vec2(screen)) Owner().SetPosition(camera->ScreenToWorld({inView, screen.z}));
 }
 
 }  // namespace coil

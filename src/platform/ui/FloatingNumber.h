@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Object.h"
 
@@ -29,12 +30,18 @@ public:
     // It takes in those that appear this soon after it last grew, and within so many text heights on the map.
     float gatherSeconds = 0.3f;
     float gatherReach = 1.6f;
+    // In its own canvas units, about its origin: so much of it slides back onto the screen when it would
+    // leave it, and keeps so far from the screen's sides and from its top and bottom, in the units of the
+    // interface, out from under what lies there.
+    Vec2 keptInView{};
+    Vec2 clearOfEdges{};
 
 private:
     bool Absorbs(const FloatingNumber& newcomer) const;
     void Absorb(const FloatingNumber& newcomer);
     Vec3 Origin() const;
     void Animate();
+    void KeepInView();
 
     int number = 0;
     int absorbed = 0;
@@ -45,6 +52,8 @@ private:
     float risen = 0;
     Vec3 restScale{1};
     float worldScale = 1;
+    // The texts on it, with the strength of their outlines.
+    std::vector<std::pair<Ref<Text>, float>> outlines;
 };
 
 }  // namespace coil

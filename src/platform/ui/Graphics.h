@@ -59,6 +59,9 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool takesPresses = true;
+    // A drag that starts on what lies below it, its controls aside, steers as it would on open ground:
+    // the player walks away from such a panel where the thumb already is.
+    bool steersThrough = false;
 };
 
 }  // namespace coil

@@ -43,7 +43,7 @@ PointerRouter::Grip PointerRouter::Take(const Finger& finger) {
     const Ref<Object> top = Canvas::TopObjectAt(finger.start);
     Grip grip{.finger = finger.id,
               .scrollView = ScrollViewAround(top),
-              .steers = !top,
+              .steers = Canvas::SteersFrom(finger.start),
               .lastPosition = finger.start};
     // A finger that catches a gliding list only stops it.
     grip.scrolls = grip.scrollView && grip.scrollView->IsGliding();

@@ -75,6 +75,39 @@ TEST_F(InputTest, AFingerKeepsWhatItCameDownOn) {
     EXPECT_FALSE(Joystick::MovementHeld());
 }
 
+TEST_F(InputTest, APanelThatSteersThroughKeepsOnlyItsButtons) {
+    Object& panel = Node(*canvas, {0, 300}, {500, 300});
+    CanvasGroup& group = panel.Add<CanvasGroup>();
+    panel.Add<Image>(Sprite{"square"}).blocksPointer = true;
+    CountingButton(panel, {100, 0});
+    Object& list = Node(panel, {-150, 0}, {100, 100});
+    list.Add<ScrollView>().content = Node(list, {}, {100, 300});
+
+    const struct {
+        Vec2 start;
+        bool steersThrough;
+        bool steers;
+    } cases[] = {
+        {kMiddle + Vec2(-50, 300), true, true},  {kMiddle + Vec2(-50, 300), false, false},
+        {kMiddle + Vec2(100, 300), true, false}, {kMiddle + Vec2(-150, 300), true, false},
+        {kMiddle + Vec2(0, -300), true, true},
+    };
+    for (const auto& [start, steersThrough, steers] : cases) {
+        group.steersThrough = steersThrough;
+        Touch(Phase::Down, start);
+        Touch(Phase::Move, start + Vec2(0, 20));
+        EXPECT_EQ(Joystick::MovementHeld(), steers) << start.x << "," << start.y << " " << steersThrough;
+        Touch(Phase::Up, start + Vec2(0, 20));
+    }
+    EXPECT_EQ(clicks, 1) << "a press on the button is a press";
+
+    // A popup over the panel keeps the drag from it.
+    Popup();
+    Touch(Phase::Down, kMiddle + Vec2(-50, 300));
+    Touch(Phase::Move, kMiddle + Vec2(-50, 320));
+    EXPECT_FALSE(Joystick::MovementHeld());
+}
+
 TEST_F(InputTest, AResetRecentresTheFingerAndMutesHeldKeys) {
     Press(Key::W);
     Press(Key::Right);

@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasTest.h"
 #include "platform/ui/FloatingNumber.h"
@@ -57,6 +59,52 @@ TEST_F(FloatingNumberTest, ThoseWithoutANumberNeverPileUp) {
         for (int creature = 0; creature < 5; ++creature) Spawn("Full", std::nullopt, {creature, 0, frame});
         Frames(1);
         ASSERT_TRUE(Shown().size() == 1 || Shown().size() == 2);
+    }
+}
+
+TEST_F(FloatingNumberTest, ItsOutlineFadesAheadOfItsLetters) {
+    const Template<FloatingNumber> look("Full", [](Object& root) -> FloatingNumber& {
+        root.Add<WorldCanvas>();
+        root.Add<CanvasGroup>();
+        root.AddChild("Label").Add<Text>("Full!").outline = kBlack;
+        return root.Add<FloatingNumber>();
+    });
+    Object& sign = look.Copy({}).Owner();
+    const Text& label = *sign.GetInChildren<Text>();
+    const CanvasGroup& group = *sign.Get<CanvasGroup>();
+    for (Frames(1); group.alpha == 1; Frames(1)) EXPECT_EQ(label.outline.a, 1);
+    while (group.alpha > 0.1f) {
+        EXPECT_NEAR(label.outline.a, std::max(0.0f, 2 * group.alpha - 1), 0.01f);
+        Frames(1);
+    }
+}
+
+TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
+    Object::Create("Camera").Add<Camera>().isMain = true;
+    const Template<FloatingNumber> look("Full", [](Object& root) -> FloatingNumber& {
+        root.Add<WorldCanvas>().unit = 0.01f;
+        FloatingNumber& sign = root.Add<FloatingNumber>();
+        sign.keptInView = {200, 100};
+        sign.clearOfEdges = {40, 30};
+        return sign;
+    });
+    const Camera& camera = *Camera::Main();
+    for (const Vec3& at : {Vec3(30, 0, 10), Vec3(-30, 20, 10), Vec3(0.5f, 0, 10)}) {
+        FloatingNumber& sign = look.Copy({.position = at});
+        Frames(1);
+        const Vec3 screen = camera.WorldToScreen(sign.Owner().Position());
+        const Vec2 clear = Vec2(40, 30) * Canvas::PixelsPerUnit();
+        const Vec2 half =
+            Vec2(camera.WorldToScreen(at + Vec3(1, 0.5f, 0)) - camera.WorldToScreen(at)) + clear;
+        EXPECT_NEAR(screen.z, 10, 0.01f);
+        EXPECT_GE(screen.x, half.x - 1) << at.x;
+        EXPECT_LE(screen.x, Screen::Size().x - half.x + 1) << at.x;
+        EXPECT_LE(screen.y, Screen::Size().y - half.y + 1) << at.x;
+        if (std::abs(at.x) < 1) {
+            EXPECT_NEAR(screen.x, camera.WorldToScreen(at).x, 1) << "it stays where it fits";
+        }
+        sign.Owner().Destroy();
+        Frames(1);
     }
 }
 

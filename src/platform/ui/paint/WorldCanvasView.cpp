@@ -34,7 +34,9 @@ bool MayBeOnScreen(const Mat4& toClip) {
 }
 
 auto DrawingOrder(const WorldCanvasView& view) {
-    return std::tuple(view.canvas->onTop, view.canvas->facesCamera, -view.toClip[3].w, view.rank);
+    const WorldCanvas& canvas = *view.canvas;
+    return std::tuple(canvas.onTop, canvas.onTop ? canvas.order : 0, canvas.facesCamera, -view.toClip[3].w,
+                      view.rank);
 }
 
 }  // namespace
