@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "playtest/player/Plane.h"
 #include "playtest/run/Playtest.h"
+#include "snake/Snake.h"
+#include "snake/SnakeMovement.h"
 
 namespace coil::playtest {
 namespace {
@@ -97,6 +99,23 @@ TEST_F(PlaytestTest, EveryUpgradeBoughtCountsAsProgress) {
 TEST_F(LongPlaytestTest, PlaysOnWithANewSnakeFromALevelThatHasGrownFarBeyondIt) {
     Launch({.store = StoreWith({{"Level", 1000}, {"TUTORIAL", 8}})});
     PlayUpTo(1);
+}
+
+// Only ground covered excuses the time without progress, so a snake held in place gives up as soon as
+// anywhere.
+TEST_F(PlaytestTest, AStandingSnakeIsNotWalkingTheLevel) {
+    Launch({.store = StoreWith({{"Level", 41}, {"TUTORIAL", 8}})});
+    float seconds = 0;
+    try {
+        for (; seconds < 600; seconds += kFrameSeconds) {
+            Snake::Require().snakeMovement->speedHit = 0;
+            playtest->PlayFrame();
+        }
+        ADD_FAILURE() << "a snake that never moved played on for ten minutes";
+    } catch (const Error& stall) {
+        EXPECT_TRUE(std::string_view(stall.what()).starts_with("Stalled in level 41")) << stall.what();
+        EXPECT_LT(seconds, 250);
+    }
 }
 
 // No snake catches crowds that far outrun it, however long it walks after them.
