@@ -95,6 +95,16 @@ TEST_F(PlaytestTest, EveryUpgradeBoughtCountsAsProgress) {
     }
 }
 
+// In a level that has outgrown the snake the upgrades are minutes away. Neither the walk there nor the
+// offers taken on the way are a reason to give up on them.
+TEST_F(LongPlaytestTest, WalksAllTheWayToTheUpgradesInALevelThatHasOutgrownTheSnake) {
+    Launch({.store = StoreWith({{"Level", 501}, {"TUTORIAL", 8}})}, {.videos = true});
+    for (float seconds = 0; UpgradePopup::instance->TotalLevels() == 0; seconds += kFrameSeconds) {
+        ASSERT_LT(seconds, 900);
+        playtest->PlayFrame();
+    }
+}
+
 // The snake takes minutes to reach the boss, and the boss's island as long to cross.
 TEST_F(LongPlaytestTest, PlaysOnWithANewSnakeFromALevelThatHasGrownFarBeyondIt) {
     Launch({.store = StoreWith({{"Level", 1000}, {"TUTORIAL", 8}})});
