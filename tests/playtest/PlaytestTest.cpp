@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "playtest/player/Plane.h"
 #include "playtest/run/Playtest.h"
+#include "snake/Snake.h"
+#include "snake/SnakeMovement.h"
 
 namespace coil::playtest {
 namespace {
@@ -93,10 +95,37 @@ TEST_F(PlaytestTest, EveryUpgradeBoughtCountsAsProgress) {
     }
 }
 
+// In a level that has outgrown the snake the upgrades are minutes away. Neither the walk there nor the
+// offers taken on the way are a reason to give up on them.
+TEST_F(LongPlaytestTest, WalksAllTheWayToTheUpgradesInALevelThatHasOutgrownTheSnake) {
+    Launch({.store = StoreWith({{"Level", 501}, {"TUTORIAL", 8}})}, {.videos = true});
+    for (float seconds = 0; UpgradePopup::instance->TotalLevels() == 0; seconds += kFrameSeconds) {
+        ASSERT_LT(seconds, 900);
+        playtest->PlayFrame();
+    }
+}
+
 // The snake takes minutes to reach the boss, and the boss's island as long to cross.
 TEST_F(LongPlaytestTest, PlaysOnWithANewSnakeFromALevelThatHasGrownFarBeyondIt) {
     Launch({.store = StoreWith({{"Level", 1000}, {"TUTORIAL", 8}})});
     PlayUpTo(1);
+}
+
+// Only ground covered excuses the time without progress, so a snake held in place gives up as soon as
+// anywhere.
+TEST_F(PlaytestTest, AStandingSnakeIsNotWalkingTheLevel) {
+    Launch({.store = StoreWith({{"Level", 41}, {"TUTORIAL", 8}})});
+    float seconds = 0;
+    try {
+        for (; seconds < 600; seconds += kFrameSeconds) {
+            Snake::Require().snakeMovement->speedHit = 0;
+            playtest->PlayFrame();
+        }
+        ADD_FAILURE() << "a snake that never moved played on for ten minutes";
+    } catch (const Error& stall) {
+        EXPECT_TRUE(std::string_view(stall.what()).starts_with("Stalled in level 41")) << stall.what();
+        EXPECT_LT(seconds, 250);
+    }
 }
 
 // No snake catches crowds that far outrun it, however long it walks after them.

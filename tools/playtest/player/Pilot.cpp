@@ -23,8 +23,10 @@
 namespace coil::playtest {
 namespace {
 
-// An errand that has taken this long is thought over.
+// An errand that has taken this long, besides the walk to where it leads, is thought over.
 constexpr float kPatienceSeconds = 20;
+// The way round walls is longer than the straight line.
+constexpr float kDetour = 1.5f;
 constexpr float kWaitSeconds = 0.5f;
 constexpr int kMostEmptyLoops = 5;
 // In the level's units.
@@ -93,8 +95,8 @@ std::string_view Pilot::Step() {
     }
     LevelStructure& level = *LevelLoaderAsync::Require().currentLevelStructure;
     helm.Look(level);
-    if (Seconds() > kPatienceSeconds || !Run(level)) {
-        Begin(Choose(level));
+    if (Seconds() > patience || !Run(level)) {
+        Begin(Choose(level), level);
         if (!Run(level)) helm.Rest();
     }
     constexpr std::array kNames{"idle",    "delivering", "collecting", "upgrading", "egg",
@@ -102,15 +104,37 @@ std::string_view Pilot::Step() {
     return lasso && lasso->IsClosing() ? "looping" : kNames[static_cast<size_t>(errand)];
 }
 
+// What was cut short was not tried, so it may be chosen again.
 void Pilot::Interrupt() {
+    if (errand != Errand::None) lastErrand = Errand::None;
     errand = Errand::None;
     lasso.reset();
 }
 
-void Pilot::Begin(Errand next) {
+void Pilot::Begin(Errand next, const LevelStructure& level) {
     lastErrand = errand = next;
     errandStart = Time::Now();
     steppingOut = false;
+    // In a level that has outgrown the snake, the walk to a zone alone can take minutes.
+    const std::optional<Vec2> goal = GoalOf(level);
+    const float walk = goal ? kDetour * Distance(helm.Head(), *goal) / std::max(helm.Speed(), 1.0f) : 0;
+    patience = kPatienceSeconds + walk;
+}
+
+std::optional<Vec2> Pilot::GoalOf(const LevelStructure& level) const {
+    switch (errand) {
+        case Errand::Deliver:
+        case Errand::Regroup: return OnMap(*level.deliver);
+        case Errand::Collect: return NearestBills(level, helm.Head());
+        case Errand::Upgrade: return OnMap(*level.upgrade);
+        case Errand::FetchEgg: return egg ? std::optional(OnMap(*egg)) : std::nullopt;
+        case Errand::Leave:
+            return OnMap(*level.enemyLevelSetup->nextLevelPrefab->GetInChildren<NextLevelTrigger>());
+        case Errand::None:
+        case Errand::Hunt:
+        case Errand::Wait: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 float Pilot::Seconds() const {

@@ -27,7 +27,9 @@ public:
 private:
     enum class Errand { None, Deliver, Collect, Upgrade, FetchEgg, Leave, Hunt, Regroup, Wait };
 
-    void Begin(Errand next);
+    void Begin(Errand next, const LevelStructure& level);
+    // Where the errand leads, if it leads anywhere in particular.
+    std::optional<Vec2> GoalOf(const LevelStructure& level) const;
     Errand Choose(LevelStructure& level);
     Errand ChooseHunt(LevelStructure& level);
     // Each steers for one frame, and says false when there is no more to do.
@@ -45,6 +47,7 @@ private:
     Errand errand = Errand::None;
     Errand lastErrand = Errand::None;
     double errandStart = 0;
+    float patience = 0;
     std::optional<Lasso> lasso;
     // Loops begun since the count of those eaten last changed.
     int emptyLoops = 0;

@@ -14,6 +14,8 @@ constexpr float kStallSeconds = 240;
 // The time that it takes to walk the level's length and back again is not counted.
 constexpr float kWalksWithoutProgress = 2;
 constexpr float kSlowestSpeed = 1;
+// A boost or a slope can carry the head a little further than its speed.
+constexpr float kLongestStride = 2;
 constexpr DateTime kFirstLaunch{2025, 3, 1, 9};
 constexpr DateTime kLastLaunch{9000};
 
@@ -73,10 +75,15 @@ void Playtest::Advance(float seconds) {
 
 bool Playtest::IsWalkingTheLevel(float seconds) {
     const LevelLoaderAsync& loader = LevelLoaderAsync::Require();
+    const Vec2 head = OnMap(Snake::Require().Owner().Position());
+    const Vec2 from = std::exchange(lastHead, head);
     if (!loader.LevelReady()) return false;
+    // Only the ground that the head has covered counts: time spent standing still, in menus or resting on
+    // a safe spot is no walk. A jump between levels is no walk either.
     const float speed = std::max(Snake::Require().snakeMovement->speed, kSlowestSpeed);
-    reachWithoutProgress += speed * seconds;
-    return reachWithoutProgress <= kWalksWithoutProgress * loader.currentLevelStructure->Span();
+    const float walked = std::min(Distance(from, head), kLongestStride * speed * seconds);
+    reachWithoutProgress += walked;
+    return walked > 0 && reachWithoutProgress <= kWalksWithoutProgress * loader.currentLevelStructure->Span();
 }
 
 void Playtest::Stall() {

@@ -39,8 +39,8 @@ public:
 private:
     EngineSetup WithOwnCalendar(EngineSetup setup);
     void Advance(float seconds);
-    // Whether the time is spent on the first walks over the level that the snake could have made since it
-    // last got anywhere. They do not count toward a stall.
+    // Whether the time is spent on the first walks over the level that the snake has made since it last got
+    // anywhere. They do not count toward a stall.
     bool IsWalkingTheLevel(float seconds);
     [[noreturn]] void Stall();
 
@@ -55,6 +55,7 @@ private:
     float secondsWithoutProgress = 0;
     float secondsExcused = 0;
     float reachWithoutProgress = 0;
+    Vec2 lastHead{};
 };
 
 }  // namespace coil::playtest
