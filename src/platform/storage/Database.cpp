@@ -91,6 +91,8 @@ int Database::Check(int result) const {
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
                          result == SQLITE_CONSTRAINT;
     if (damaged) throw Damage("{}: {}", name, sqlite3_errmsg(handle.get()));
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        throw Busy("{}: {}", name, sqlite3_errmsg(handle.get()));
     throw Error("{}: {}", name, sqlite3_errmsg(handle.get()));
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/core/Error.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Database.h"
 
 namespace coil {
@@ -123,8 +124,13 @@ SaveFile::SaveFile(const fs::path& folder)
         throw Error("The save {} cannot be written: {}", file.string(), std::strerror(errno));
     }
     // The save, then its copy, then a new file.
-    for (int tries = 3; !OpenIfSound(); Recover()) {
-        if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
+    try {
+        for (int tries = 3; !OpenIfSound(); Recover()) {
+            if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
+        }
+    } catch (const Busy&) {
+        // Only another game holds the save, even where the lock file beside it has been deleted.
+        throw DataFolder::InUse(folder);
     }
     BackUp();
 }

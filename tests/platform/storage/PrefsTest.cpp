@@ -323,7 +323,8 @@ TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     const auto refuses = [](const fs::path& path, std::string_view reason) {
         try {
-            DataFolder{path};
+            const DataFolder claimed{path};
+            SaveFile{claimed.Path()};
         } catch (const Error& failure) {
             return std::string_view(failure.what()).find(reason) != std::string_view::npos;
         }
@@ -331,9 +332,13 @@ TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     };
     EXPECT_TRUE(refuses(folder.path, "Another game"));
     EXPECT_TRUE(refuses(save / "inside-a-file", "cannot be written"));
-    // The claim outlasts whatever can be deleted from the folder.
-    for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove(entry);
+    // The save itself is held, should the lock file be deleted.
+    fs::remove(folder.path / "lock");
     EXPECT_TRUE(refuses(folder.path, "Another game"));
+    SaveLevel(9);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 9);
+    EXPECT_FALSE(Logged("damaged"));
     fs::create_symlink(folder.path / "gone", folder.path / "link");
     EXPECT_TRUE(refuses(folder.path / "link", "a link to"));
 }
