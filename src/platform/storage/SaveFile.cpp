@@ -41,6 +41,7 @@ fs::path Beside(fs::path file, std::string_view ending) {
 
 // What goes with a save, and must move with it.
 constexpr std::array kLogEndings{"-wal", "-journal"};
+constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
 
 std::uintmax_t BigEndian(std::span<const char> bytes) {
     std::uintmax_t number = 0;
@@ -106,13 +107,17 @@ SaveFile::SaveFile(const fs::path& folder)
         if (!IsStray(copy)) continue;
         const std::string_view outcome =
             Present(file) ? "a new one is made" : "there is no good copy to go on from";
-        Log::Warning("The copy of the save was damaged. It is kept as {}, and {}", SetAside(copy).string(),
-                     outcome);
+        Log::Warning("The copy of the save was damaged. It is kept as {}, and {}",
+                     SetAside(copy, kFileAndLogs), outcome);
     }
     if (Present(restoring)) FinishRestoring();
-    const bool strayLog =
-        std::ranges::any_of(kLogEndings, [&](const char* ending) { return IsStray(Beside(file, ending)); });
-    if (IsStray(file) || strayLog) {
+    // A log that SQLite cannot open holds nothing of the save, which is then checked as it is.
+    for (const char* ending : kLogEndings) {
+        if (!IsStray(Beside(file, ending))) continue;
+        Log::Warning("The save's log was damaged. It is kept as {}, and the save is checked without it",
+                     SetAside(file, std::array{ending}));
+    }
+    if (IsStray(file)) {
         Recover();
     } else if (!Present(file) && Present(backup)) {
         // Without the save, its copy would be taken for that of a new game, and replaced.
@@ -194,19 +199,28 @@ void SaveFile::FinishRestoring() const {
 }
 
 void SaveFile::SetAsideTheSave(std::string_view outcome) const {
-    Log::Warning("The save was damaged. It is kept as {}, and {}", SetAside(file).string(), outcome);
+    const std::string kept = SetAside(file, kFileAndLogs);
+    if (kept.empty()) return Log::Warning("The save was damaged, and {}", outcome);
+    Log::Warning("The save was damaged. It is kept as {}, and {}", kept, outcome);
 }
 
-fs::path SaveFile::SetAside(const fs::path& entry) const {
+std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* const> endings) const {
+    // A log kept from an earlier damage must not be overwritten, nor block the move.
+    const auto isTaken = [](const fs::path& aside) {
+        return std::ranges::any_of(kFileAndLogs,
+                                   [&](const char* ending) { return Present(Beside(aside, ending)); });
+    };
     fs::path aside;
-    for (int number = 1; aside.empty() || Present(aside); ++number) {
+    for (int number = 1; aside.empty() || isTaken(aside); ++number) {
         aside = file.parent_path() / fmt::format("save.damaged-{}.db", number);
     }
-    for (const char* ending : kLogEndings) {
-        if (Present(Beside(entry, ending))) rename(Beside(entry, ending), Beside(aside, ending));
+    std::string kept;
+    for (const char* ending : endings) {
+        if (!Present(Beside(entry, ending))) continue;
+        rename(Beside(entry, ending), Beside(aside, ending));
+        kept += fmt::format("{}{}", kept.empty() ? "" : " and ", Beside(aside, ending).string());
     }
-    if (Present(entry)) rename(entry, aside);
-    return aside;
+    return kept;
 }
 
 // A full disk can put this off until a later commit.
@@ -224,6 +238,12 @@ void SaveFile::BackUp() {
         MakeWritable();
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         Flush();
+        // A file there is half a copy of the game's own. Anything else is moved out of the way, never
+        // emptied.
+        if (IsStray(fresh)) {
+            Log::Warning("Something stood where the copy of the save is made. It is kept as {}",
+                         SetAside(fresh, std::array{""}));
+        }
         fs::remove(fresh);
         Database::Statement copy = database->Prepare("VACUUM INTO ?");
         copy.Bind(1, fresh);

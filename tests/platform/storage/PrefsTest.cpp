@@ -27,6 +27,15 @@ struct FullDisk {
     rlimit roomy{};
 };
 
+fs::path Beside(fs::path file, std::string_view ending) {
+    return file += ending;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 bool Present(const fs::path& entry) {
     return fs::symlink_status(entry).type() != fs::file_type::not_found;
 }
@@ -138,23 +147,64 @@ TEST_F(PrefsTest, AMissingSaveIsDamageAndItsCopyIsNeverOverwritten) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
 }
 
-TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
-    const std::pair<const char*, std::function<void()>> strays[] = {
-        {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }},
-        {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }},
-        {"a folder as the log", [&] { fs::create_directory(folder.path / "save.db-wal"); }},
-        {"a folder as the copy", [&] { fs::remove(backup), fs::create_directory(backup); }},
-    };
+TEST_F(PrefsTest, WhatIsSetAsideNeverTakesTheNameOfSomethingKeptBefore) {
     SaveLevel(5);
-    for (int number = 1; const auto& [name, stray] : strays) {
+    Restart();
+    // A missing save whose log was left behind: only the log is kept.
+    SaveLevel(6);
+    Kill();
+    fs::remove(save);
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    const fs::path keptLog = folder.path / "save.damaged-1.db-wal";
+    EXPECT_TRUE(fs::is_regular_file(keptLog) && !Present(folder.path / "save.damaged-1.db"));
+    EXPECT_TRUE(Logged(fmt::format("kept as {},", keptLog.string())));
+
+    const std::string log = Contents(keptLog);
+    const fs::path notes = folder.path / "save.damaged-2.db-wal" / "notes";
+    fs::create_directories(notes);
+    SaveLevel(7);
+    Kill();
+    fs::resize_file(save, 0);
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_TRUE(Contents(keptLog) == log);
+    EXPECT_TRUE(Present(notes));
+    EXPECT_TRUE(Present(folder.path / "save.damaged-3.db") && Present(folder.path / "save.damaged-3.db-wal"));
+}
+
+TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
+    // Each start leaves a copy a level behind the save, so the level tells which of them came back.
+    const struct {
+        const char* name;
+        std::function<void()> stray;
+        // What is kept of the stray entry, after the name it is set aside as.
+        const char* kept;
+        bool keepsTheSave;
+    } strays[] = {
+        {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }, "", false},
+        {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }, "", false},
+        {"a folder as the log", [&] { fs::create_directory(Beside(save, "-wal")); }, "-wal", true},
+        {"a folder as the old log", [&] { fs::create_directory(Beside(save, "-journal")); }, "-journal",
+         true},
+        {"a folder as the copy", [&] { fs::remove(backup), fs::create_directory(backup); }, "", true},
+        {"notes where the copy is made", [&] { fs::create_directories(Beside(backup, ".new/notes")); },
+         "/notes", true},
+    };
+    int level = 5;
+    SaveLevel(level);
+    for (int number = 1; const auto& [name, stray, kept, keepsTheSave] : strays) {
         Restart();
+        SaveLevel(++level);
         engine.reset();
         stray();
         SetUp();
-        EXPECT_EQ(Prefs::GetInt("Level"), 5) << name;
-        EXPECT_TRUE(Present(folder.path / fmt::format("save.damaged-{}.db", number++))) << name;
+        if (!keepsTheSave) --level;
+        EXPECT_EQ(Prefs::GetInt("Level"), level) << name;
+        EXPECT_TRUE(Present(Beside(folder.path / fmt::format("save.damaged-{}.db", number++), kept))) << name;
         EXPECT_TRUE(fs::is_regular_file(save) && fs::is_regular_file(backup)) << name;
     }
+    EXPECT_FALSE(Logged("No copy of the save could be made"));
 
     engine.reset();
     fs::remove(backup);
