@@ -1,9 +1,11 @@
 #include "platform/storage/SaveFile.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -32,8 +34,21 @@ constexpr std::uintmax_t kLargestPage = 65536;
 constexpr int kLogPagesBeforeCheckpoint = 16;
 constexpr int kLogBytesKept = 64 * 1024;
 
-constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
-constexpr const char* kTableIndex = "sqlite_autoindex_prefs_1";
+// The table as the game makes it, and as a save must hold it: a key of text, and a value of any type.
+struct Column {
+    const char* name;
+    const char* type;
+    bool isKey;
+};
+constexpr std::array kColumns{Column{"key", "TEXT", true}, Column{"value", "", false}};
+// Long enough to meet a limit on length that the game's own keys and texts could run into.
+constexpr int kProbeKeyLength = 200;
+constexpr int kProbeTextLength = 10'000;
+
+bool IsSameName(std::string_view given, std::string_view wanted) {
+    return std::ranges::equal(given, wanted,
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
@@ -166,20 +181,63 @@ bool SaveFile::OpenIfSound() {
     }
 }
 
-// Anything else on the table, such as a check, a trigger or an index, could refuse every write for ever,
-// or drop values. What other programs add beside it does no harm.
+// The table is judged by what it does, however its text is spelled. A trigger or a second unique key
+// could drop values or refuse every write for ever; what other programs add beside the table does no harm.
 bool SaveFile::HasTheGamesTable() {
     if (database->IsBlank()) return true;
-    Database::Statement others = database->Prepare(
-        "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE "
-        "AND NOT (type = 'table' AND name = 'prefs' AND sql = ?) "
-        "AND NOT (type = 'index' AND name = ? AND sql IS NULL)");
-    const std::string table = kTableSql;
-    const std::string index = kTableIndex;
-    others.Bind(1, table);
-    others.Bind(2, index);
-    others.Step();
-    return others.TextAt(0) == "0";
+    Database::Statement columns =
+        database->Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')");
+    for (const Column& column : kColumns) {
+        // The game never writes a key of null.
+        const bool matches = columns.Step() && IsSameName(columns.TextAt(0), column.name) &&
+                             IsSameName(columns.TextAt(1), column.type) &&
+                             (column.isKey || columns.TextAt(2) == "0") &&
+                             columns.TextAt(3) == (column.isKey ? "1" : "0");
+        if (!matches) return false;
+    }
+    if (columns.Step()) return false;
+    const char* others =
+        "SELECT (SELECT count(*) FROM sqlite_master"
+        " WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)"
+        " + (SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" AND origin <> 'pk')";
+    return database->Run(others) == "0" && KeepsWhatIsWritten();
+}
+
+// A check or a collation shows only in what a write does. None reaches the file: it is rolled back.
+bool SaveFile::KeepsWhatIsWritten() {
+    const Table probes{
+        {"", std::string()},
+        {std::string(kProbeKeyLength, 'K'), std::numeric_limits<int>::max()},
+        {std::string(kProbeKeyLength, 'k'), std::numeric_limits<int>::min()},
+        {"01", std::numeric_limits<float>::max()},
+        {"1", -std::numeric_limits<float>::max()},
+        {"Text", std::string(kProbeTextLength, 'x')},
+        {"Number", std::string("12")},
+        {"Nothing", std::monostate()},
+    };
+    database->Run("BEGIN");
+    try {
+        Database::Statement write =
+            database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : probes) {
+            write.Bind(1, key);
+            std::visit([&](const auto& given) { write.Bind(2, given); }, value);
+            write.Step();
+            write.Reset();
+        }
+        Table found = Load();
+        std::erase_if(found, [&](const auto& row) { return !probes.contains(row.first); });
+        database->RollBack();
+        return found == probes;
+    } catch (const Damage&) {
+        database->RollBack();
+        return false;
+    } catch (const Error&) {
+        // Such as a full disk, where a save that keeps a rollback log has no room for the trial. The
+        // game's own writes then say what is wrong.
+        database->RollBack();
+        return true;
+    }
 }
 
 // Files are only renamed, so this needs no room on the disk, and the next start finishes what a kill
@@ -228,7 +286,12 @@ void SaveFile::MakeWritable() {
     if (writable) return;
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=NORMAL");
-    database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
+    for (const Column& column : kColumns) {
+        table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name, column.type,
+                             column.isKey ? " PRIMARY KEY" : "");
+    }
+    database->Run((table + ")").c_str());
     writable = true;
 }
 

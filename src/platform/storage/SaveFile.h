@@ -26,6 +26,7 @@ public:
 private:
     bool OpenIfSound();
     bool HasTheGamesTable();
+    bool KeepsWhatIsWritten();
     void Recover() const;
     void FinishRestoring() const;
     void SetAsideTheSave(std::string_view outcome) const;

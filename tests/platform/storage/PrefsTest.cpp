@@ -232,20 +232,35 @@ TEST_F(PrefsTest, ASoundSaveOfAnotherPageSizeOrWithBytesAfterItsLastPageIsKept) 
     EXPECT_FALSE(Logged("damaged"));
 }
 
+// The prefs table made anew with these columns, holding what of the old rows it takes.
+std::string Rebuilt(std::string_view columns) {
+    return fmt::format(
+        "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs({});"
+        "INSERT OR IGNORE INTO prefs SELECT * FROM old; DROP TABLE old",
+        columns);
+}
+
 TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
-    const char* refusals[] = {
+    const std::string refusals[] = {
         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
         "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 6));"
         "INSERT INTO prefs SELECT * FROM old WHERE value < 6; DROP TABLE old",
         // Writing one value would delete another.
         "CREATE UNIQUE INDEX refuse ON prefs(value)",
+        Rebuilt("key TEXT PRIMARY KEY, value NOT NULL"),
+        Rebuilt("key TEXT PRIMARY KEY, value CHECK(length(value) < 50)"),
+        // "Level" and "level" would be one key.
+        Rebuilt("key TEXT COLLATE NOCASE PRIMARY KEY, value"),
+        // A number would come back as text.
+        Rebuilt("key TEXT PRIMARY KEY, value TEXT"),
+        Rebuilt("key TEXT, value PRIMARY KEY"),
     };
     SaveLevel(5);
-    for (const char* refusal : refusals) {
+    for (const std::string& refusal : refusals) {
         Restart();
         SaveLevel(6);
         engine.reset();
-        Execute(save, refusal);
+        Execute(save, refusal.c_str());
         SetUp();
         EXPECT_EQ(Prefs::GetInt("Level"), 5) << refusal;
         SaveLevel(6);
@@ -261,6 +276,21 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
     Execute(save, "ANALYZE; CREATE TABLE notes(text)");
     SetUp();
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    // Nor is a table spelled another way that keeps every value as the game's does.
+    const std::string sound[] = {
+        Rebuilt("key text primary key, value"),
+        "ALTER TABLE prefs RENAME TO old; create table prefs (key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs SELECT * FROM old; DROP TABLE old",
+        Rebuilt("key TEXT NOT NULL PRIMARY KEY, value DEFAULT 0"),
+        "CREATE INDEX byValue ON prefs(value)",
+    };
+    for (int level = 6; const std::string& change : sound) {
+        SaveLevel(level);
+        engine.reset();
+        Execute(save, change.c_str());
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), level++) << change;
+    }
     EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
 }
 
