@@ -33,16 +33,23 @@ DataFolder::DataFolder(std::filesystem::path wanted)
         refuse(fmt::format("it is a link to {}, which is missing", read_symlink(path).string()));
     }
     if (failure) refuse(failure.message());
-    // The folder itself is locked: a lock file could be deleted under a running game, and the next one
-    // would make another.
-    lock = access(path.c_str(), W_OK) == 0 ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    // Opened for writing: where the folder is shared over a network, a lock can be taken only on such a
+    // file. The save itself is held too, should this file be deleted under a running game.
+    lock = access(path.c_str(), W_OK) == 0 ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)
+                                           : -1;
     if (lock < 0) refuse(std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
         close(lock);
-        throw Error("Another game is already running on the data folder {}", path.string());
+        if (failure == EWOULDBLOCK) throw InUse(path);
+        throw Error("The data folder {} cannot be locked: {}", path.string(), std::strerror(failure));
     }
     // A limit on file sizes should fail a write, like a full disk, and not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+Error DataFolder::InUse(const std::filesystem::path& folder) {
+    return Error("Another game is already running on the data folder {}", folder.string());
 }
 
 DataFolder::~DataFolder() {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/core/Error.h"
+
 namespace coil {
 
 // The folder that holds the save and the reports, claimed for one game for as long as this lives.
@@ -15,6 +17,8 @@ public:
     DataFolder& operator=(const DataFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path; }
+    // What a game is told when another one has the folder.
+    static Error InUse(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path path;

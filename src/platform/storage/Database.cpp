@@ -87,10 +87,13 @@ void Database::KeepLogOnClose(bool keep) {
 
 int Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // A constraint that the game never made refuses writes on a file that is otherwise sound.
+    // A constraint that the game never made refuses writes on a file that is otherwise sound. The trial
+    // writes at open find it, and set the file aside.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
                          result == SQLITE_CONSTRAINT;
     if (damaged) throw Damage("{}: {}", name, sqlite3_errmsg(handle.get()));
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        throw Busy("{}: {}", name, sqlite3_errmsg(handle.get()));
     throw Error("{}: {}", name, sqlite3_errmsg(handle.get()));
 }
 

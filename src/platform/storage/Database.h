@@ -16,6 +16,11 @@ class Damage : public Error {
     using Error::Error;
 };
 
+// Another connection, such as another game's, holds the file.
+class Busy : public Error {
+    using Error::Error;
+};
+
 // An open SQLite file. What fails throws an `Error`, which is a `Damage` if the file is to blame.
 class Database {
 public:

@@ -1,13 +1,16 @@
 #include "platform/storage/SaveFile.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
 #include "platform/core/Error.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Database.h"
 
 namespace coil {
@@ -31,8 +34,21 @@ constexpr std::uintmax_t kLargestPage = 65536;
 constexpr int kLogPagesBeforeCheckpoint = 16;
 constexpr int kLogBytesKept = 64 * 1024;
 
-constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
-constexpr const char* kTableIndex = "sqlite_autoindex_prefs_1";
+// The table as the game makes it, and as a save must hold it: a key of text, and a value of any type.
+struct Column {
+    const char* name;
+    const char* type;
+    bool isKey;
+};
+constexpr std::array kColumns{Column{"key", "TEXT", true}, Column{"value", "", false}};
+// Long enough to meet a limit on length that the game's own keys and texts could run into.
+constexpr int kProbeKeyLength = 200;
+constexpr int kProbeTextLength = 10'000;
+
+bool IsSameName(std::string_view given, std::string_view wanted) {
+    return std::ranges::equal(given, wanted,
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
 
 fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
@@ -40,6 +56,7 @@ fs::path Beside(fs::path file, std::string_view ending) {
 
 // What goes with a save, and must move with it.
 constexpr std::array kLogEndings{"-wal", "-journal"};
+constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
 
 std::uintmax_t BigEndian(std::span<const char> bytes) {
     std::uintmax_t number = 0;
@@ -105,13 +122,17 @@ SaveFile::SaveFile(const fs::path& folder)
         if (!IsStray(copy)) continue;
         const std::string_view outcome =
             Present(file) ? "a new one is made" : "there is no good copy to go on from";
-        Log::Warning("The copy of the save was damaged. It is kept as {}, and {}", SetAside(copy).string(),
-                     outcome);
+        Log::Warning("The copy of the save was damaged. It is kept as {}, and {}",
+                     SetAside(copy, kFileAndLogs), outcome);
     }
     if (Present(restoring)) FinishRestoring();
-    const bool strayLog =
-        std::ranges::any_of(kLogEndings, [&](const char* ending) { return IsStray(Beside(file, ending)); });
-    if (IsStray(file) || strayLog) {
+    // A log that SQLite cannot open holds nothing of the save, which is then checked as it is.
+    for (const char* ending : kLogEndings) {
+        if (!IsStray(Beside(file, ending))) continue;
+        Log::Warning("The save's log was damaged. It is kept as {}, and the save is checked without it",
+                     SetAside(file, std::array{ending}));
+    }
+    if (IsStray(file)) {
         Recover();
     } else if (!Present(file) && Present(backup)) {
         // Without the save, its copy would be taken for that of a new game, and replaced.
@@ -123,8 +144,13 @@ SaveFile::SaveFile(const fs::path& folder)
         throw Error("The save {} cannot be written: {}", file.string(), std::strerror(errno));
     }
     // The save, then its copy, then a new file.
-    for (int tries = 3; !OpenIfSound(); Recover()) {
-        if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
+    try {
+        for (int tries = 3; !OpenIfSound(); Recover()) {
+            if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
+        }
+    } catch (const Busy&) {
+        // Only another game holds the save, even where the lock file beside it has been deleted.
+        throw DataFolder::InUse(folder);
     }
     BackUp();
 }
@@ -155,20 +181,63 @@ bool SaveFile::OpenIfSound() {
     }
 }
 
-// Anything else on the table, such as a check, a trigger or an index, could refuse every write for ever,
-// or drop values. What other programs add beside it does no harm.
+// The table is judged by what it does, however its text is spelled. A trigger or a second unique key
+// could drop values or refuse every write for ever; what other programs add beside the table does no harm.
 bool SaveFile::HasTheGamesTable() {
     if (database->IsBlank()) return true;
-    Database::Statement others = database->Prepare(
-        "SELECT count(*) FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE "
-        "AND NOT (type = 'table' AND name = 'prefs' AND sql = ?) "
-        "AND NOT (type = 'index' AND name = ? AND sql IS NULL)");
-    const std::string table = kTableSql;
-    const std::string index = kTableIndex;
-    others.Bind(1, table);
-    others.Bind(2, index);
-    others.Step();
-    return others.TextAt(0) == "0";
+    Database::Statement columns =
+        database->Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')");
+    for (const Column& column : kColumns) {
+        // The game never writes a key of null.
+        const bool matches = columns.Step() && IsSameName(columns.TextAt(0), column.name) &&
+                             IsSameName(columns.TextAt(1), column.type) &&
+                             (column.isKey || columns.TextAt(2) == "0") &&
+                             columns.TextAt(3) == (column.isKey ? "1" : "0");
+        if (!matches) return false;
+    }
+    if (columns.Step()) return false;
+    const char* others =
+        "SELECT (SELECT count(*) FROM sqlite_master"
+        " WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)"
+        " + (SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\" AND origin <> 'pk')";
+    return database->Run(others) == "0" && KeepsWhatIsWritten();
+}
+
+// A check or a collation shows only in what a write does. None reaches the file: it is rolled back.
+bool SaveFile::KeepsWhatIsWritten() {
+    const Table probes{
+        {"", std::string()},
+        {std::string(kProbeKeyLength, 'K'), std::numeric_limits<int>::max()},
+        {std::string(kProbeKeyLength, 'k'), std::numeric_limits<int>::min()},
+        {"01", std::numeric_limits<float>::max()},
+        {"1", -std::numeric_limits<float>::max()},
+        {"Text", std::string(kProbeTextLength, 'x')},
+        {"Number", std::string("12")},
+        {"Nothing", std::monostate()},
+    };
+    database->Run("BEGIN");
+    try {
+        Database::Statement write =
+            database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : probes) {
+            write.Bind(1, key);
+            std::visit([&](const auto& given) { write.Bind(2, given); }, value);
+            write.Step();
+            write.Reset();
+        }
+        Table found = Load();
+        std::erase_if(found, [&](const auto& row) { return !probes.contains(row.first); });
+        database->RollBack();
+        return found == probes;
+    } catch (const Damage&) {
+        database->RollBack();
+        return false;
+    } catch (const Error&) {
+        // Such as a full disk, where a save that keeps a rollback log has no room for the trial. The
+        // game's own writes then say what is wrong.
+        database->RollBack();
+        return true;
+    }
 }
 
 // Files are only renamed, so this needs no room on the disk, and the next start finishes what a kill
@@ -188,19 +257,28 @@ void SaveFile::FinishRestoring() const {
 }
 
 void SaveFile::SetAsideTheSave(std::string_view outcome) const {
-    Log::Warning("The save was damaged. It is kept as {}, and {}", SetAside(file).string(), outcome);
+    const std::string kept = SetAside(file, kFileAndLogs);
+    if (kept.empty()) return Log::Warning("The save was damaged, and {}", outcome);
+    Log::Warning("The save was damaged. It is kept as {}, and {}", kept, outcome);
 }
 
-fs::path SaveFile::SetAside(const fs::path& entry) const {
+std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* const> endings) const {
+    // A log kept from an earlier damage must not be overwritten, nor block the move.
+    const auto isTaken = [](const fs::path& aside) {
+        return std::ranges::any_of(kFileAndLogs,
+                                   [&](const char* ending) { return Present(Beside(aside, ending)); });
+    };
     fs::path aside;
-    for (int number = 1; aside.empty() || Present(aside); ++number) {
+    for (int number = 1; aside.empty() || isTaken(aside); ++number) {
         aside = file.parent_path() / fmt::format("save.damaged-{}.db", number);
     }
-    for (const char* ending : kLogEndings) {
-        if (Present(Beside(entry, ending))) rename(Beside(entry, ending), Beside(aside, ending));
+    std::string kept;
+    for (const char* ending : endings) {
+        if (!Present(Beside(entry, ending))) continue;
+        rename(Beside(entry, ending), Beside(aside, ending));
+        kept += fmt::format("{}{}", kept.empty() ? "" : " and ", Beside(aside, ending).string());
     }
-    if (Present(entry)) rename(entry, aside);
-    return aside;
+    return kept;
 }
 
 // A full disk can put this off until a later commit.
@@ -208,7 +286,12 @@ void SaveFile::MakeWritable() {
     if (writable) return;
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=NORMAL");
-    database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
+    for (const Column& column : kColumns) {
+        table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name, column.type,
+                             column.isKey ? " PRIMARY KEY" : "");
+    }
+    database->Run((table + ")").c_str());
     writable = true;
 }
 
@@ -218,6 +301,12 @@ void SaveFile::BackUp() {
         MakeWritable();
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         Flush();
+        // A file there is half a copy of the game's own. Anything else is moved out of the way, never
+        // emptied.
+        if (IsStray(fresh)) {
+            Log::Warning("Something stood where the copy of the save is made. It is kept as {}",
+                         SetAside(fresh, std::array{""}));
+        }
         fs::remove(fresh);
         Database::Statement copy = database->Prepare("VACUUM INTO ?");
         copy.Bind(1, fresh);

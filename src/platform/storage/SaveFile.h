@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "platform/storage/PrefStore.h"
 
@@ -24,11 +26,13 @@ public:
 private:
     bool OpenIfSound();
     bool HasTheGamesTable();
+    bool KeepsWhatIsWritten();
     void Recover() const;
     void FinishRestoring() const;
     void SetAsideTheSave(std::string_view outcome) const;
-    // Moves an entry, with its logs, to the first free name for a damaged save, and gives that name.
-    std::filesystem::path SetAside(const std::filesystem::path& entry) const;
+    // Moves what there is of an entry with each of these endings to the first name for a damaged save
+    // that is free with all of them, and says what was kept.
+    std::string SetAside(const std::filesystem::path& entry, std::span<const char* const> endings) const;
     void MakeWritable();
     void Write(bool wipeFirst, Changes changes);
     void BackUp();

@@ -27,6 +27,15 @@ struct FullDisk {
     rlimit roomy{};
 };
 
+fs::path Beside(fs::path file, std::string_view ending) {
+    return file += ending;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 bool Present(const fs::path& entry) {
     return fs::symlink_status(entry).type() != fs::file_type::not_found;
 }
@@ -138,23 +147,64 @@ TEST_F(PrefsTest, AMissingSaveIsDamageAndItsCopyIsNeverOverwritten) {
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
 }
 
-TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
-    const std::pair<const char*, std::function<void()>> strays[] = {
-        {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }},
-        {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }},
-        {"a folder as the log", [&] { fs::create_directory(folder.path / "save.db-wal"); }},
-        {"a folder as the copy", [&] { fs::remove(backup), fs::create_directory(backup); }},
-    };
+TEST_F(PrefsTest, WhatIsSetAsideNeverTakesTheNameOfSomethingKeptBefore) {
     SaveLevel(5);
-    for (int number = 1; const auto& [name, stray] : strays) {
+    Restart();
+    // A missing save whose log was left behind: only the log is kept.
+    SaveLevel(6);
+    Kill();
+    fs::remove(save);
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    const fs::path keptLog = folder.path / "save.damaged-1.db-wal";
+    EXPECT_TRUE(fs::is_regular_file(keptLog) && !Present(folder.path / "save.damaged-1.db"));
+    EXPECT_TRUE(Logged(fmt::format("kept as {},", keptLog.string())));
+
+    const std::string log = Contents(keptLog);
+    const fs::path notes = folder.path / "save.damaged-2.db-wal" / "notes";
+    fs::create_directories(notes);
+    SaveLevel(7);
+    Kill();
+    fs::resize_file(save, 0);
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    EXPECT_TRUE(Contents(keptLog) == log);
+    EXPECT_TRUE(Present(notes));
+    EXPECT_TRUE(Present(folder.path / "save.damaged-3.db") && Present(folder.path / "save.damaged-3.db-wal"));
+}
+
+TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
+    // Each start leaves a copy a level behind the save, so the level tells which of them came back.
+    const struct {
+        const char* name;
+        std::function<void()> stray;
+        // What is kept of the stray entry, after the name it is set aside as.
+        const char* kept;
+        bool keepsTheSave;
+    } strays[] = {
+        {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }, "", false},
+        {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }, "", false},
+        {"a folder as the log", [&] { fs::create_directory(Beside(save, "-wal")); }, "-wal", true},
+        {"a folder as the old log", [&] { fs::create_directory(Beside(save, "-journal")); }, "-journal",
+         true},
+        {"a folder as the copy", [&] { fs::remove(backup), fs::create_directory(backup); }, "", true},
+        {"notes where the copy is made", [&] { fs::create_directories(Beside(backup, ".new/notes")); },
+         "/notes", true},
+    };
+    int level = 5;
+    SaveLevel(level);
+    for (int number = 1; const auto& [name, stray, kept, keepsTheSave] : strays) {
         Restart();
+        SaveLevel(++level);
         engine.reset();
         stray();
         SetUp();
-        EXPECT_EQ(Prefs::GetInt("Level"), 5) << name;
-        EXPECT_TRUE(Present(folder.path / fmt::format("save.damaged-{}.db", number++))) << name;
+        if (!keepsTheSave) --level;
+        EXPECT_EQ(Prefs::GetInt("Level"), level) << name;
+        EXPECT_TRUE(Present(Beside(folder.path / fmt::format("save.damaged-{}.db", number++), kept))) << name;
         EXPECT_TRUE(fs::is_regular_file(save) && fs::is_regular_file(backup)) << name;
     }
+    EXPECT_FALSE(Logged("No copy of the save could be made"));
 
     engine.reset();
     fs::remove(backup);
@@ -182,20 +232,35 @@ TEST_F(PrefsTest, ASoundSaveOfAnotherPageSizeOrWithBytesAfterItsLastPageIsKept) 
     EXPECT_FALSE(Logged("damaged"));
 }
 
+// The prefs table made anew with these columns, holding what of the old rows it takes.
+std::string Rebuilt(std::string_view columns) {
+    return fmt::format(
+        "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs({});"
+        "INSERT OR IGNORE INTO prefs SELECT * FROM old; DROP TABLE old",
+        columns);
+}
+
 TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
-    const char* refusals[] = {
+    const std::string refusals[] = {
         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
         "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 6));"
         "INSERT INTO prefs SELECT * FROM old WHERE value < 6; DROP TABLE old",
         // Writing one value would delete another.
         "CREATE UNIQUE INDEX refuse ON prefs(value)",
+        Rebuilt("key TEXT PRIMARY KEY, value NOT NULL"),
+        Rebuilt("key TEXT PRIMARY KEY, value CHECK(length(value) < 50)"),
+        // "Level" and "level" would be one key.
+        Rebuilt("key TEXT COLLATE NOCASE PRIMARY KEY, value"),
+        // A number would come back as text.
+        Rebuilt("key TEXT PRIMARY KEY, value TEXT"),
+        Rebuilt("key TEXT, value PRIMARY KEY"),
     };
     SaveLevel(5);
-    for (const char* refusal : refusals) {
+    for (const std::string& refusal : refusals) {
         Restart();
         SaveLevel(6);
         engine.reset();
-        Execute(save, refusal);
+        Execute(save, refusal.c_str());
         SetUp();
         EXPECT_EQ(Prefs::GetInt("Level"), 5) << refusal;
         SaveLevel(6);
@@ -211,6 +276,21 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
     Execute(save, "ANALYZE; CREATE TABLE notes(text)");
     SetUp();
     EXPECT_EQ(Prefs::GetInt("Level"), 5);
+    // Nor is a table spelled another way that keeps every value as the game's does.
+    const std::string sound[] = {
+        Rebuilt("key text primary key, value"),
+        "ALTER TABLE prefs RENAME TO old; create table prefs (key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs SELECT * FROM old; DROP TABLE old",
+        Rebuilt("key TEXT NOT NULL PRIMARY KEY, value DEFAULT 0"),
+        "CREATE INDEX byValue ON prefs(value)",
+    };
+    for (int level = 6; const std::string& change : sound) {
+        SaveLevel(level);
+        engine.reset();
+        Execute(save, change.c_str());
+        SetUp();
+        EXPECT_EQ(Prefs::GetInt("Level"), level++) << change;
+    }
     EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
 }
 
@@ -323,7 +403,8 @@ TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     const auto refuses = [](const fs::path& path, std::string_view reason) {
         try {
-            DataFolder{path};
+            const DataFolder claimed{path};
+            SaveFile{claimed.Path()};
         } catch (const Error& failure) {
             return std::string_view(failure.what()).find(reason) != std::string_view::npos;
         }
@@ -331,9 +412,13 @@ TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     };
     EXPECT_TRUE(refuses(folder.path, "Another game"));
     EXPECT_TRUE(refuses(save / "inside-a-file", "cannot be written"));
-    // The claim outlasts whatever can be deleted from the folder.
-    for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove(entry);
+    // The save itself is held, should the lock file be deleted.
+    fs::remove(folder.path / "lock");
     EXPECT_TRUE(refuses(folder.path, "Another game"));
+    SaveLevel(9);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 9);
+    EXPECT_FALSE(Logged("damaged"));
     fs::create_symlink(folder.path / "gone", folder.path / "link");
     EXPECT_TRUE(refuses(folder.path / "link", "a link to"));
 }
