@@ -44,6 +44,19 @@ DataFolder::DataFolder(std::filesystem::path wanted)
         if (failure == EWOULDBLOCK) throw InUse(path);
         throw Error("The data folder {} cannot be locked: {}", path.string(), std::strerror(failure));
     }
+    // The folder is held as well, so that a game finds another one even after the lock file has been
+    // deleted under it, before it so much as looks at the save. Where folders cannot be locked, as over a
+    // network, the save's own lock still turns a second game away.
+    folderLock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        close(folderLock);
+        folderLock = -1;
+        if (failure == EWOULDBLOCK) {
+            close(lock);
+            throw InUse(path);
+        }
+    }
     // A limit on file sizes should fail a write, like a full disk, and not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -53,6 +66,7 @@ Error DataFolder::InUse(const std::filesystem::path& folder) {
 }
 
 DataFolder::~DataFolder() {
+    if (folderLock >= 0) close(folderLock);
     close(lock);
 }
 

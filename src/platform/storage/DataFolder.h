@@ -23,6 +23,7 @@ public:
 private:
     std::filesystem::path path;
     int lock;
+    int folderLock;
 };
 
 }  // namespace coil

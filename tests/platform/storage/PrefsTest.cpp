@@ -1,5 +1,6 @@
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -401,10 +402,11 @@ TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
 }
 
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
-    const auto refuses = [](const fs::path& path, std::string_view reason) {
+    const auto refuses = [](const fs::path& path, std::string_view reason, bool lockTheFolder = true) {
         try {
-            const DataFolder claimed{path};
-            SaveFile{claimed.Path()};
+            const std::optional<DataFolder> claimed =
+                lockTheFolder ? std::optional<DataFolder>(path) : std::nullopt;
+            SaveFile{path};
         } catch (const Error& failure) {
             return std::string_view(failure.what()).find(reason) != std::string_view::npos;
         }
@@ -412,9 +414,12 @@ TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     };
     EXPECT_TRUE(refuses(folder.path, "Another game"));
     EXPECT_TRUE(refuses(save / "inside-a-file", "cannot be written"));
-    // The save itself is held, should the lock file be deleted.
+    // The folder and the save are held too, should the lock file be deleted, or folders not take locks.
     fs::remove(folder.path / "lock");
+    // Before the save is so much as looked at.
+    EXPECT_THROW(DataFolder{folder.path}, Error);
     EXPECT_TRUE(refuses(folder.path, "Another game"));
+    EXPECT_TRUE(refuses(folder.path, "Another game", false));
     SaveLevel(9);
     Restart();
     EXPECT_EQ(Prefs::GetInt("Level"), 9);
