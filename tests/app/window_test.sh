@@ -51,4 +51,8 @@ start
 xdotool mousemove --window "$window" 270 600 keydown Right keydown Down
 eventually reported "Upgrade Trigger" || fail "the arrow keys did not take the snake to the upgrade zone"
 xdotool keyup Right keyup Down
-stop TERM
+stop HUP
+
+# A quit from the keyboard ends the game as cleanly as the others.
+start
+stop QUIT

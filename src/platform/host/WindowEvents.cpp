@@ -17,8 +17,9 @@ using Phase = PointerEvent::Phase;
 
 std::atomic<bool> signalled = false;
 
+// A closed terminal hangs up, and Ctrl+\ quits: neither should cost the player the quit save.
 void HandleSignals(void (*handler)(int)) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, handler);
 }
 
 // By place on the keyboard, so that WASD works in every layout.
