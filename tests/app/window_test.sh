@@ -16,9 +16,10 @@ eventually() {
 }
 reported() { grep -qs "$1" "$data"/*.log; }
 
+# start [SIGNAL]: starts the game with that signal ignored, as nohup leaves a hang-up.
 start() {
     rm -f "$data/publisher.log"
-    (cd / && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
+    (cd / && if (($#)); then trap '' "$1"; fi && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
     game=$!
     eventually reported "game started" || fail "the game did not start"
     window=$(xdotool search --sync --onlyvisible --name '^Coil$')
@@ -56,3 +57,9 @@ stop HUP
 # A quit from the keyboard ends the game as cleanly as the others.
 start
 stop QUIT
+
+start HUP
+kill -HUP $game
+sleep 1
+kill -0 $game || fail "an ignored hang-up ended the game"
+stop TERM
