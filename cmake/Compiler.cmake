@@ -10,6 +10,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(COIL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+elseif(COIL_SANITIZE_THREADS)
+    # For the threads that compile shaders and write reports beside the game.
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+if(COIL_SANITIZE OR COIL_SANITIZE_THREADS)
     add_library(coil_sanitizers OBJECT tests/Sanitizers.cpp)
     link_libraries(coil_sanitizers)
 endif()

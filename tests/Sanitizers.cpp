@@ -1,4 +1,4 @@
-// Linked into every program of the sanitizer build, so that they behave alike however they are started.
+// Linked into every program of the sanitizer builds, so that they behave alike however they are started.
 
 extern "C" {
 
@@ -16,6 +16,12 @@ const char* __lsan_default_options() {
 // What system libraries keep until the process ends.
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\n";
+}
+
+// The graphics driver and its shader compiler are not built for the thread sanitizer, which cannot see how
+// their threads take turns. Races between the game's own threads still show.
+const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\nrace:libLLVM\n";
 }
 
 // Libraries stay loaded. What the graphics driver's globals hold would look leaked once it was gone.

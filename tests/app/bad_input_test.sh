@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Bad input gets one line that says what is wrong, and an exit code. Usage: bad_input_test.sh COIL ASSETS
+# Bad input gets one line that says what is wrong, and an exit code.
+# Usage: bad_input_test.sh COIL ASSETS PLAYTEST
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/coil"
+cp "$3" "$work/coil-playtest"
 cp -r "$2" "$work/assets"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# refuses TEXT [FLAGS...]
+# [program=coil-playtest] refuses TEXT [FLAGS...]
 refuses() {
     local text=$1 status=0
     shift
-    timeout 20 "$work/coil" --data-dir "$work/data" "$@" 2>"$work/said" || status=$?
+    timeout 20 "$work/${program:-coil}" --data-dir "$work/data" "$@" 2>"$work/said" || status=$?
     if ((status == 0 || status > 2)) || [[ $(wc -l <"$work/said") != 1 ]] || ! grep -qi -- "$text" "$work/said"; then
         echo "FAILED: wanted one line about '$text' from '$*', got exit code $status and:"
         cat "$work/said"
@@ -28,6 +30,11 @@ refuses --seed --seed -3
 refuses --platform --platform amiga
 refuses --remote --remote WheelTest=yes
 refuses display
+# Not a number lies in no range, but would pass a check of one.
+for number in nan -nan NAN; do
+    program=coil-playtest refuses "^error: --monkey: expected a number" --monkey $number
+    program=coil-playtest refuses "^error: --stop-after: expected a number" --stop-after $number
+done
 
 export SDL_VIDEODRIVER=offscreen
 echo '{"upgradeDelay": ' >"$work/assets/tuning/gameplay.json"

@@ -16,9 +16,10 @@ eventually() {
 }
 reported() { grep -qs "$1" "$data"/*.log; }
 
+# start [SIGNAL]: starts the game with that signal ignored, as nohup leaves a hang-up.
 start() {
     rm -f "$data/publisher.log"
-    (cd / && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
+    (cd / && if (($#)); then trap '' "$1"; fi && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
     game=$!
     eventually reported "game started" || fail "the game did not start"
     window=$(xdotool search --sync --onlyvisible --name '^Coil$')
@@ -55,4 +56,14 @@ start
 xdotool mousemove --window "$window" 270 600 keydown Right keydown Down
 eventually reported "Upgrade Trigger" || fail "the arrow keys did not take the snake to the upgrade zone"
 xdotool keyup Right keyup Down
+stop HUP
+
+# A quit from the keyboard ends the game as cleanly as the others.
+start
+stop QUIT
+
+start HUP
+kill -HUP $game
+sleep 1
+kill -0 $game || fail "an ignored hang-up ended the game"
 stop TERM

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +12,15 @@
 namespace coil::playtest {
 namespace {
 
+// Not a number compares false with both ends of a range, and so would pass for one. This reads the text
+// as the flag's own conversion does.
+const CLI::Validator kNumber(
+    [](const std::string& text) {
+        return std::isnan(std::strtold(text.c_str(), nullptr)) ? std::string("expected a number")
+                                                               : std::string();
+    },
+    "");
+
 struct Flags {
     void AddTo(CLI::App& app) {
         game.AddFlagsTo(app);
@@ -20,10 +31,12 @@ struct Flags {
             ->check(CLI::Range(10, 1000))
             ->option_text("N");
         app.add_option("--stop-after", stopAfter, "Stop dead after so many seconds of the game, as if killed")
+            ->check(kNumber)
             ->check(CLI::Range(0.0, 1e9))
             ->option_text("SECONDS");
         app.add_option("--monkey", monkeySeconds,
                        "Mix random input into the play, for so many seconds of the game")
+            ->check(kNumber)
             ->check(CLI::Range(1.0, 1e9))
             ->option_text("SECONDS")
             ->excludes("--levels", "--stop-after");

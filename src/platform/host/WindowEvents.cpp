@@ -17,8 +17,12 @@ using Phase = PointerEvent::Phase;
 
 std::atomic<bool> signalled = false;
 
+// A closed terminal hangs up, and Ctrl+\ quits: neither should cost the player the quit save. A hang-up
+// that was ignored from the start, as under nohup, stays ignored, so that the game outlives its terminal.
 void HandleSignals(void (*handler)(int)) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        if (std::signal(signal, handler) == SIG_IGN && signal == SIGHUP) std::signal(signal, SIG_IGN);
+    }
 }
 
 // By place on the keyboard, so that WASD works in every layout.

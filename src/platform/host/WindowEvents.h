@@ -7,7 +7,8 @@ namespace coil {
 class Engine;
 class Window;
 
-// Passes a window's events on to a game. While one of these lives, SIGINT and SIGTERM ask it to end.
+// Passes a window's events on to a game. While one of these lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT
+// ask it to end.
 class WindowEvents {
 public:
     explicit WindowEvents(const Window& window);
