@@ -1,3 +1,5 @@
+#include <bitset>
+
 #include "content/MainScene.h"
 #include "content/economy/Economy.h"
 #include "content/economy/EconomyTuning.h"
@@ -25,6 +27,8 @@ constexpr int kChestWidgets = 3;
 // A tile that has just come, moved to another place, or changed its offer where it is, does nothing with
 // a tap for so long: a tap aimed at the offer that was there never takes the one that replaced it.
 constexpr float kSettleSeconds = 0.3f;
+// More than any tile has.
+constexpr size_t kMostFaces = 8;
 
 // A tile that takes the first place in its column that the tiles before it leave free, popping up as it
 // comes. While it settles a clear cover over it keeps a tap from its offer, and from the ground under it,
@@ -44,7 +48,7 @@ public:
     void LateStep() override {
         constexpr float kSlideSpeed = 700;
         const Vec3 goal = Place();
-        const std::uint64_t shown = Face();
+        const std::bitset<kMostFaces> shown = Face();
         if (goal != place || shown != face) {
             place = goal;
             face = shown;
@@ -63,13 +67,13 @@ private:
         return kDown * (kTilePitch * above);
     }
 
-    // Which of its faces are shown: an offer or its countdown, a chest on its way or ready.
-    std::uint64_t Face() const {
-        std::uint64_t shown = 0;
-        int bit = 0;
+    // Which of its faces are shown, one bit for each: an offer or its countdown, a chest on its way or
+    // ready. It is worked out every frame, so it takes no memory.
+    std::bitset<kMostFaces> Face() const {
+        std::bitset<kMostFaces> shown;
+        size_t bit = 0;
         for (const Object* part : Owner().Children()) {
-            if (part != cover.Get() && part->IsActive()) shown |= std::uint64_t{1} << (bit % 64);
-            ++bit;
+            if (part != cover.Get() && bit < kMostFaces) shown[bit++] = part->IsActive();
         }
         return shown;
     }
@@ -82,7 +86,7 @@ private:
     Ref<Tween> entrance;
     Ref<Object> cover;
     Vec3 place{};
-    std::uint64_t face = 0;
+    std::bitset<kMostFaces> face;
     double settlesAt = 0;
 };
 
