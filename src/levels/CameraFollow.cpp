@@ -3,7 +3,9 @@
 #include <array>
 
 #include "crowd/Boss.h"
+#include "economy/boosters/BoostersPopup.h"
 #include "economy/upgrades/UpgradeConfigData.h"
+#include "economy/upgrades/UpgradePopup.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
@@ -37,6 +39,14 @@ bool FightingABoss() {
     if (!loader.LevelReady() || Roster<Boss>::Members().empty()) return false;
     const EnemyLevelSetup& setup = loader.CurrentSetup();
     return setup.IsBoss() && setup.GetRatio() < setup.completeTarget;
+}
+
+// The upgrade panel or the booster popup lies over the bottom of the screen.
+bool APanelIsOpen() {
+    const Ref<UpgradePopup> upgrades = UpgradePopup::instance;
+    const Ref<BoostersPopup> boosters = BoostersPopup::instance;
+    return (upgrades && upgrades->isOpen) ||
+           (boosters && boosters->Owner().IsActiveInScene() && !boosters->hide);
 }
 
 // A part of a camera's view, as the slopes of its edges: across from the middle, and up to the top and
@@ -149,8 +159,12 @@ Vec3 CameraFollow::FramingBosses(Vec3 goal, const Snake& snake) const {
     const auto window = [&](float leftRight, float below, float above) {
         return Window{half.x * (1 - 2 * leftRight), -half.y * (1 - 2 * below), half.y * (1 - 2 * above)};
     };
-    // The head may leave the middle of the view to make room, but not so far that the way ahead is lost.
-    Framing framing({window(side, bottom, top), window(kHeadRoom, kHeadRoom, std::max(top, kHeadRoom))});
+    // The head may leave the middle of the view to make room, but not so far that the way ahead is lost,
+    // nor down under a panel that is open, where the player would lose it.
+    const float headBottom =
+        APanelIsOpen() ? std::max(kHeadRoom, (insets.bottom + (panelHeight + margin) * unit) / screen.y)
+                       : kHeadRoom;
+    Framing framing({window(side, bottom, top), window(kHeadRoom, headBottom, std::max(top, kHeadRoom))});
 
     const Quat view = Owner().Rotation();
     for (const Boss* boss : Roster<Boss>::Members()) framing.Add(0, boss->Extent(), view, goal);

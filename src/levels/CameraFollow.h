@@ -39,6 +39,9 @@ public:
     // the interface: of this many canvas units at the top of the screen, and of the margin elsewhere.
     float hudHeight = 180;
     float margin = 24;
+    // How high the upgrade panel, with its title, and the booster popup reach above the screen's bottom,
+    // in canvas units. The head stays above that while one of them is open.
+    float panelHeight = 420;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;

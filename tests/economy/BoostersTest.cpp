@@ -105,7 +105,7 @@ TEST_F(BoostersTest, AnOfferTakesNoTapUntilItHasSettledInItsPlace) {
     LaunchAtLevel(2);
     ASSERT_TRUE(Until(CashShown, 60));
     const Vec2 offer = Canvas::ScreenPointOf(*Bar().cashBoosterWidget->watchAdIcon->Parent()->Parent());
-    TapAt(offer);
+    EXPECT_FALSE(TapSteers(offer)) << "a tap aimed at the bar starts no steering";
     EXPECT_FALSE(ThePublisher().IsVideoPlaying()) << "a tap aimed at what was there before";
     Seconds(0.3f);
     TapAt(offer);

@@ -5,6 +5,7 @@
 #include "economy/chests/ChestAreaUI.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/rewards/RewardResultPopup.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
 
 namespace coil {
@@ -109,6 +110,22 @@ TEST_F(ChestsTest, AChestThatComesReadyEndsItsOfferAndStillPaysOnce) {
     Seconds(1);
     EXPECT_FALSE(AnyPopupIsOpen());
     EXPECT_EQ(Prefs::GetInt("CURRENT_REWARD_INDEX"), 1);
+}
+
+// The tile stays where it is, but what a tap on it does has changed.
+TEST_F(ChestsTest, AChestThatTurnsReadyTakesNoTapUntilItHasSettled) {
+    LaunchAtLevel(2);
+    Manager().AcquireChest();
+    Seconds(1);
+    const ChestWidgetUI& widget = *World::FindFirst<ChestWidgetUI>();
+    const Vec2 chest = Canvas::ScreenPointOf(widget.Owner());
+    Chests()[0]->time = 0;
+    ASSERT_TRUE(Until([&] { return widget.readyChest->IsActive(); }, 2));
+    EXPECT_FALSE(TapSteers(chest));
+    EXPECT_FALSE(AnyPopupIsOpen()) << "a tap aimed at the chest on its way";
+    Seconds(0.3f);
+    EXPECT_FALSE(TapSteers(chest));
+    EXPECT_TRUE(Until(AnyPopupIsOpen, 1));
 }
 
 TEST_F(ChestsTest, ARecordThatCannotBeReadIsSetAside) {

@@ -1,7 +1,10 @@
 #include "crowd/JumpingBoss.h"
 #include "crowd/SnowmanPart.h"
+#include "economy/upgrades/UpgradePopup.h"
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
+#include "levels/LevelStructure.h"
+#include "levels/UpgradeTrigger.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "support/ArenaTest.h"
@@ -137,6 +140,32 @@ TEST_F(BossFramingTest, KeepsEveryCopyOfADividingBossInSight) {
         Seconds(3);
         ASSERT_EQ(World::FindAll<Boss>().size(), 2u << split);
         for (const Ref<Boss> boss : World::FindAll<Boss>()) EXPECT_LT(Overreach(boss->Extent()), 0.01f);
+    }
+}
+
+// The pad lies low on the screen while the boss is framed, and the panel that it opens covers the bottom.
+TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
+    constexpr std::string_view kTotem =
+        R"("complete": 1, "things": [{"kind": "jumpingBoss", "look": "totem", "at": [0, -12], "parts": 6,
+        "targets": [[-12, 10], [12, 10]]}])";
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945), Vec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        setup.screenSize = size;
+        Enter(kTotem, 16);
+        PutSnakeAt(TheLevel().upgrade->Owner().Position());
+        ASSERT_TRUE(Until([] { return UpgradePopup::instance->isOpen; }));
+        Seconds(2);
+        const CameraFollow& rig = CameraFollow::Require();
+        const float panelTop = rig.panelHeight * Canvas::PixelsPerUnit() / Screen::Size().y;
+        const Object& head = TheSnake().Owner();
+        const Bounds box = Bounds::Around(head.Position(), Vec3(head.LocalScale().x));
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen = Camera::Main()->WorldToViewport({corner & 1 ? box.max.x : box.min.x,
+                                                               corner & 2 ? box.max.y : box.min.y,
+                                                               corner & 4 ? box.max.z : box.min.z});
+            EXPECT_GT(seen.y, panelTop) << "the head under the panel";
+        }
+        EXPECT_LT(Overreach(First<JumpingBoss>()->Extent()), 0.01f);
     }
 }
 

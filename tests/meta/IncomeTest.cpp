@@ -1,7 +1,15 @@
 #include "content/meta/MetaTuning.h"
 #include "meta/BoardTest.h"
+#include "meta/DragController.h"
 #include "meta/MetaMoneyGeneratorController.h"
 #include "meta/SingleDragableObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Rect.h"
 
 namespace coil {
 namespace {
@@ -24,6 +32,54 @@ protected:
         return Coins() - before;
     }
 };
+
+// A label is drawn over everything, so even at the height of its pop it has to keep off the other eggs.
+// Its whole box counts, however short the amount in it.
+TEST_F(IncomeTest, NoEggsLabelCoversAnotherEgg) {
+    Eggs full;
+    for (int place = 0; place < 12; ++place) full[place] = place + 1;
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945), Vec2(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        setup.screenSize = size;
+        StoreBoard(full);
+        LaunchOnBoard();
+        const Camera& camera = *The<DragController>().DragCamera;
+        const auto eggs = World::FindAll<SingleDragableObject>();
+        ASSERT_EQ(eggs.size(), 12u);
+        float biggest = 0;
+        for (const Ref<SingleDragableObject> egg : eggs) egg->GenerateMoney();
+        for (int frame = 0; frame < 40; ++frame, Frames(1)) {
+            biggest = std::max(biggest, eggs[0]->_moneyEffectText->Owner().LocalScale().x);
+        }
+        ASSERT_GT(biggest, 1) << "the labels pop";
+        for (const Ref<SingleDragableObject> egg : eggs) {
+            const Object& label = egg->_moneyEffectText->Owner();
+            const Object& sign = *label.Parent();
+            const Vec2 half =
+                0.5f * biggest * label.Get<Rect>()->size * sign.Get<WorldCanvas>()->unit * sign.Scale().x;
+            const Vec3 right = camera.Owner().Rotation() * kRight, up = camera.Owner().Rotation() * kUp;
+            Area box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const float x : {-half.x, half.x}) {
+                for (const float y : {-half.y, half.y}) {
+                    const Vec2 corner(camera.WorldToScreen(sign.Position() + right * x + up * y));
+                    box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+                }
+            }
+            for (const Ref<SingleDragableObject> other : eggs) {
+                if (other == egg) continue;
+                const MeshRenderer& shell = *other->_rigTransform->GetInChildren<MeshRenderer>();
+                const Mat4 toWorld = shell.Owner().DrawMatrix();
+                int covered = 0;
+                for (const Vertex& vertex : shell.mesh->vertices) {
+                    const Vec2 seen(camera.WorldToScreen(Vec3(toWorld * Vec4(vertex.position, 1))));
+                    covered += box.Contains(seen);
+                }
+                EXPECT_EQ(covered, 0)
+                    << egg->_moneyEffectText->GetText() << " over " << other->_moneyEffectText->GetText();
+            }
+        }
+    }
+}
 
 TEST_F(IncomeTest, TheOpenBoardPaysForTheEggsThatAreThere) {
     StoreBoard({{0, 3}, {1, 3}});

@@ -101,24 +101,23 @@ Object& AddShell(SingleDragableObject& egg) {
     return shell;
 }
 
-// Over the top of the egg, which leans back: the egg in front of it stays clear, and the label swells
-// upward from its lower edge when it pops.
+// On the upper part of its own egg. The rows stand so close that the egg behind begins where this one's
+// top ends, and a sign is drawn over everything: above the top it would hide the egg behind, and lower
+// down the egg in front. It swells about its middle when it pops, into the gap between the columns but
+// never up or down out of its egg.
 void AddIncomeLabel(SingleDragableObject& egg) {
-    constexpr Vec3 kOverTheTop{0, kBoardEggHeight + 0.05f, 0.4f};
-    Object& sign = egg.Owner().AddChild("Income", kOverTheTop);
+    constexpr Vec3 kUpperPart{0, kBoardEggHeight * 0.68f, 0.3f};
+    Object& sign = egg.Owner().AddChild("Income", kUpperPart);
     kit::AddBillboard(sign, 0.016f);
-    // Narrow enough that neighbours stay apart when they all swell.
-    Text& text = kit::Label(sign, "", {.size = {92, 40}}, 26);
+    Text& text = kit::Label(sign, "", {.size = {84, 30}}, 22);
     text.color = kIncomeColor;
     Object& label = text.Owner();
-    label.Get<Rect>()->pivot = anchor::kBottom;
     const Timing hop{0.6f, Ease::Pulse};
     egg._moneyEffectText = text;
-    egg._moneyEffectAnimator =
-        label.Add<Animator>()
-            .AddState({"Idle"})
-            .AddState({"Pop", Clip().Scale(label, 1, 1.45f, hop).Move(label, {}, {0, 40, 0}, hop)})
-            .OnTrigger("Pop", "Pop");
+    egg._moneyEffectAnimator = label.Add<Animator>()
+                                   .AddState({"Idle"})
+                                   .AddState({"Pop", Clip().Scale(label, 1, 1.25f, hop)})
+                                   .OnTrigger("Pop", "Pop");
 }
 
 // Dark in the middle and clear at the rim.

@@ -1,7 +1,9 @@
 #include "platform/core/Assets.h"
 #include "platform/host/Display.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/CanvasTest.h"
+#include "platform/ui/FloatingNumber.h"
 
 namespace coil {
 namespace {
@@ -76,6 +78,69 @@ TEST_F(CanvasPainterTest, WorldCanvasesShareOneCallAndTheNearestIsInFront) {
     }
     EXPECT_EQ(display.Draw(), bare + 1);
     EXPECT_TRUE(IsRedAt({}));
+}
+
+// Signs that are drawn over the scenery: of those, the higher order is in front, then the nearer one.
+TEST_F(CanvasPainterTest, AmongCanvasesOnTopTheHigherOrderIsInFrontOfANearerOne) {
+    const struct {
+        int nearOrder, farOrder;
+        bool farInFront;
+    } cases[] = {{0, 1, true}, {1, 0, false}, {0, 0, false}, {2, 2, false}};
+    for (const auto& [nearOrder, farOrder, farInFront] : cases) {
+        SCOPED_TRACE(testing::Message() << "orders " << nearOrder << " near and " << farOrder << " far");
+        Object& near = Object::Create("Near");
+        Object& far = Object::Create("Far");
+        for (auto [sign, z, order, color] :
+             {std::tuple(&near, 5, nearOrder, kBlue), {&far, 8, farOrder, kRed}}) {
+            sign->SetPosition({0, 0, z});
+            WorldCanvas& canvas = sign->Add<WorldCanvas>();
+            canvas.facesCamera = canvas.onTop = true;
+            canvas.order = order;
+            Square(*sign, {100, 100}, color);
+        }
+        EXPECT_EQ(IsRedAt({}), farInFront);
+        near.Destroy();
+        far.Destroy();
+        Frames(1);
+    }
+}
+
+// A label that fades over a light ground loses its dark rim before it is half gone, so that from then on
+// it only pales from its own colour towards the ground's, and never reads as a grey smudge.
+TEST_F(CanvasPainterTest, AFadingNumberPalesFromItsColourToTheGroundsWithoutTurningGrey) {
+    constexpr Color kGround{0.85f, 0.9f, 0.8f, 1};
+    constexpr Color kFill{1, 0.55f, 0.2f, 1};
+    camera->skyTop = camera->skyBottom = kGround;
+    const Template<FloatingNumber> look("Full", [&](Object& root) -> FloatingNumber& {
+        root.Add<WorldCanvas>().facesCamera = true;
+        root.Add<CanvasGroup>();
+        Text& label = Node(root, {}, {300, 120}).Add<Text>("Full!", 90);
+        label.color = kFill;
+        label.outline = kBlack;
+        return root.Add<FloatingNumber>();
+    });
+    const CanvasGroup& group = *look.Copy({.position = Vec3(0, 0, 5)}).Owner().Get<CanvasGroup>();
+    const Color32 ground(kGround), fill(kFill);
+    const auto darker = [](const Color32& pixel, const Color32& a, const Color32& b) {
+        constexpr int kSlack = 3;
+        return pixel.r + kSlack < std::min(a.r, b.r) || pixel.g + kSlack < std::min(a.g, b.g) ||
+               pixel.b + kSlack < std::min(a.b, b.b);
+    };
+    int steps = 0;
+    for (Frames(1); group.alpha > 0.05f; Frames(1)) {
+        if (group.alpha > 0.5f) continue;
+        const Display::Pixels pixels = display.Capture();
+        int marked = 0, grey = 0;
+        for (int i = 0; i < pixels.size.x * pixels.size.y; ++i) {
+            const Color32 pixel = pixels.At({i % pixels.size.x, i / pixels.size.x});
+            marked += pixel != ground;
+            grey += darker(pixel, ground, fill);
+        }
+        EXPECT_GT(marked, 500) << "the label is still there at " << group.alpha;
+        EXPECT_EQ(grey, 0) << "at " << group.alpha;
+        ++steps;
+    }
+    EXPECT_GT(steps, 3);
 }
 
 TEST_F(CanvasPainterTest, AFullAtlasMakesRoomWithinTheFrame) {

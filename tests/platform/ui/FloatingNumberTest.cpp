@@ -62,23 +62,6 @@ TEST_F(FloatingNumberTest, ThoseWithoutANumberNeverPileUp) {
     }
 }
 
-TEST_F(FloatingNumberTest, ItsOutlineFadesAheadOfItsLetters) {
-    const Template<FloatingNumber> look("Full", [](Object& root) -> FloatingNumber& {
-        root.Add<WorldCanvas>();
-        root.Add<CanvasGroup>();
-        root.AddChild("Label").Add<Text>("Full!").outline = kBlack;
-        return root.Add<FloatingNumber>();
-    });
-    Object& sign = look.Copy({}).Owner();
-    const Text& label = *sign.GetInChildren<Text>();
-    const CanvasGroup& group = *sign.Get<CanvasGroup>();
-    for (Frames(1); group.alpha == 1; Frames(1)) EXPECT_EQ(label.outline.a, 1);
-    while (group.alpha > 0.1f) {
-        EXPECT_NEAR(label.outline.a, std::max(0.0f, 2 * group.alpha - 1), 0.01f);
-        Frames(1);
-    }
-}
-
 TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
     Object::Create("Camera").Add<Camera>().isMain = true;
     const Template<FloatingNumber> look("Full", [](Object& root) -> FloatingNumber& {

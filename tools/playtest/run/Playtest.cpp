@@ -69,8 +69,9 @@ void Playtest::Advance(float seconds) {
         ++levelsCompleted;
         onLevelCompleted.Raise(*report);
     }
-    if (scorecard.Progress() != progressBefore)
+    if (scorecard.Progress() != progressBefore) {
         secondsWithoutProgress = secondsExcused = reachWithoutProgress = 0;
+    }
 }
 
 bool Playtest::IsWalkingTheLevel(float seconds) {
