@@ -22,6 +22,9 @@ public:
     virtual void Commit(bool wipeFirst, Changes changes) = 0;
     // Makes what has been committed survive a power cut.
     virtual void Flush() = 0;
+    // After a commit has found the store damaged: sets it aside and begins an empty one, or throws an
+    // `Error` and is tried again.
+    virtual void StartAfresh() = 0;
 };
 
 // A store that lasts as long as the program.
@@ -33,6 +36,7 @@ public:
         for (const auto* change : changes) table[change->first] = change->second;
     }
     void Flush() override {}
+    void StartAfresh() override { table.clear(); }
 
     Table table;
 };

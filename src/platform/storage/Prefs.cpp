@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/storage/Database.h"
 
 namespace coil {
 namespace {
@@ -77,12 +78,35 @@ void Prefs::Commit() {
         if (flushDue) store->Flush();
         flushDue = false;
         if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
+    } catch (const Damage& damage) {
+        // A new store that is damaged too fails like a full disk.
+        if (startingAfresh) return Fail(damage);
+        StartAfresh(damage);
     } catch (const Error& failure) {
-        if (!std::exchange(failing, true)) {
-            Log::Warning("Progress is not being saved for now: {}", failure.what());
-        }
-        framesUntilRetry = kFramesBetweenRetries;
+        Fail(failure);
     }
+}
+
+// Retrying would fail for ever, so the store starts again from all that the game holds.
+void Prefs::StartAfresh(const Error& damage) {
+    Log::Warning("The save refused a write: {}", damage.what());
+    wipeDue = true;
+    changes.clear();
+    for (const auto& entry : table) changes.push_back(&entry);
+    try {
+        store->StartAfresh();
+    } catch (const Error& failure) {
+        return Fail(failure);
+    }
+    startingAfresh = true;
+    Commit();
+    startingAfresh = false;
+}
+
+void Prefs::Fail(const Error& failure) {
+    if (!std::exchange(failing, true))
+        Log::Warning("Progress is not being saved for now: {}", failure.what());
+    framesUntilRetry = kFramesBetweenRetries;
 }
 
 void Prefs::SaveNow() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Current.h"
+#include "platform/core/Error.h"
 #include "platform/storage/PrefStore.h"
 
 namespace coil {
@@ -42,6 +43,8 @@ private:
     const T* Find(std::string_view key) const;
     template <class T, class Given>
     void Set(std::string_view key, Given value);
+    void StartAfresh(const Error& damage);
+    void Fail(const Error& failure);
 
     std::shared_ptr<PrefStore> store;
     PrefStore::Table table;
@@ -49,6 +52,7 @@ private:
     bool wipeDue = false;
     bool flushDue = false;
     bool failing = false;
+    bool startingAfresh = false;
     int framesUntilRetry = 0;
 };
 

@@ -281,8 +281,22 @@ std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* cons
     return kept;
 }
 
+// A save that refuses what the game writes, though it looked sound at the start, is set aside. The copy
+// is older than what the game holds, which goes to a new file instead.
+void SaveFile::StartAfresh() {
+    database.reset();
+    writable = false;
+    SetAsideTheSave("a new one is made from the game in play");
+    Reopen();
+}
+
+void SaveFile::Reopen() {
+    if (!OpenIfSound()) throw Error("{}: no sound save can be made", file.string());
+}
+
 // A full disk can put this off until a later commit.
 void SaveFile::MakeWritable() {
+    if (!database) Reopen();
     if (writable) return;
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=NORMAL");
@@ -366,6 +380,7 @@ void SaveFile::Write(bool wipeFirst, Changes changes) {
 
 // The log is emptied too: a part of it, replayed over the newer file, would mix two states.
 void SaveFile::Flush() {
+    if (!database) Reopen();
     database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 

@@ -22,6 +22,7 @@ public:
     Table Load() override;
     void Commit(bool wipeFirst, Changes changes) override;
     void Flush() override;
+    void StartAfresh() override;
 
 private:
     bool OpenIfSound();
@@ -33,6 +34,7 @@ private:
     // Moves what there is of an entry with each of these endings to the first name for a damaged save
     // that is free with all of them, and says what was kept.
     std::string SetAside(const std::filesystem::path& entry, std::span<const char* const> endings) const;
+    void Reopen();
     void MakeWritable();
     void Write(bool wipeFirst, Changes changes);
     void BackUp();

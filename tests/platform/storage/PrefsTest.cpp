@@ -293,6 +293,20 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
         EXPECT_EQ(Prefs::GetInt("Level"), level++) << change;
     }
     EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
+
+    // A refusal that the trial at the start does not meet shows in play, and what the game holds goes to a
+    // new save.
+    Prefs::SetString("Name", "kept");
+    SaveLevel(6);
+    engine.reset();
+    Execute(save, Rebuilt("key TEXT PRIMARY KEY, value CHECK(value IS NOT 7)").c_str());
+    SetUp();
+    SaveLevel(7);
+    EXPECT_TRUE(Logged("from the game in play"));
+    EXPECT_FALSE(Logged("not being saved"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    EXPECT_EQ(Prefs::GetString("Name"), "kept");
 }
 
 TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
