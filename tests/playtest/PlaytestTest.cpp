@@ -100,7 +100,7 @@ TEST_F(PlaytestTest, EveryUpgradeBoughtCountsAsProgress) {
 TEST_F(LongPlaytestTest, WalksAllTheWayToTheUpgradesInALevelThatHasOutgrownTheSnake) {
     Launch({.store = StoreWith({{"Level", 501}, {"TUTORIAL", 8}})}, {.videos = true});
     for (float seconds = 0; UpgradePopup::instance->TotalLevels() == 0; seconds += kFrameSeconds) {
-        ASSERT_LT(seconds, 900);
+        ASSERT_LT(seconds, 200);
         playtest->PlayFrame();
     }
 }
