@@ -41,7 +41,7 @@ public:
     float margin = 24;
     // How high the upgrade panel, with its title, and the booster popup reach above the screen's bottom,
     // in canvas units. The head stays above that while one of them is open.
-    float panelHeight = 420;
+    float panelHeight = 0;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;

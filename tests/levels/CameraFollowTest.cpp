@@ -157,6 +157,12 @@ TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
         Seconds(2);
         const CameraFollow& rig = CameraFollow::Require();
         const float panelTop = rig.panelHeight * Canvas::PixelsPerUnit() / Screen::Size().y;
+        const auto isOnThePanel = [](Vec2 pixel) {
+            for (Ref<Object> over = Canvas::TopObjectAt(pixel); over; over = over->Parent()) {
+                if (over.Get() == &UpgradePopup::instance->Owner()) return true;
+            }
+            return false;
+        };
         const Object& head = TheSnake().Owner();
         const Bounds box = Bounds::Around(head.Position(), Vec3(head.LocalScale().x));
         for (int corner = 0; corner < 8; ++corner) {
@@ -164,6 +170,7 @@ TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
                                                                corner & 2 ? box.max.y : box.min.y,
                                                                corner & 4 ? box.max.z : box.min.z});
             EXPECT_GT(seen.y, panelTop) << "the head under the panel";
+            EXPECT_FALSE(isOnThePanel(Vec2(seen) * Screen::Size())) << "the head under the panel";
         }
         EXPECT_LT(Overreach(First<JumpingBoss>()->Extent()), 0.01f);
     }

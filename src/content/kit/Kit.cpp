@@ -102,7 +102,7 @@ Text& Badge(Object& parent, std::string name) {
 }
 
 Text& Ribbon(Object& card, std::string_view title, float width) {
-    const Vec2 size{width, 60};
+    const Vec2 size{width, kRibbonHeight};
     Image& ribbon = Icon(card, theme::kBlueButton, {{}, size, anchor::kTop});
     ribbon.corner = kButtonCorner;
     return Label(ribbon.Owner(), title, {{0, kFaceLift}, size - Vec2(32, 12)}, 31);

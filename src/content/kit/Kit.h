@@ -52,7 +52,8 @@ struct CardParts {
     Text& title;
 };
 CardParts Card(Object& parent, std::string_view title, const Spot& spot);
-// The title that sits astride a card's top edge.
+// The title that sits astride a card's top edge, half of it above the card.
+constexpr float kRibbonHeight = 60;
 Text& Ribbon(Object& card, std::string_view title, float width);
 
 // A bare button. Its face is the `Image` on its own object.
