@@ -36,7 +36,7 @@ saved() { sqlite3 "$data/save.db" "$1"; }
 start
 "$coil" --data-dir "$data" 2>"$data/second" && fail "a second game was let in"
 grep -q "Another game" "$data/second" || fail "the second game did not say why it stopped"
-# The save itself is held too, should the lock file be deleted under the first game.
+# The folder itself is held too, should the lock file be deleted under the first game.
 rm "$data/lock"
 "$coil" --data-dir "$data" 2>"$data/second" && fail "a second game was let in without the lock file"
 grep -q "Another game" "$data/second" || fail "the second game without the lock file did not say why it stopped"

@@ -34,7 +34,7 @@ DataFolder::DataFolder(std::filesystem::path wanted)
     }
     if (failure) refuse(failure.message());
     // Opened for writing: where the folder is shared over a network, a lock can be taken only on such a
-    // file. The save itself is held too, should this file be deleted under a running game.
+    // file.
     lock = access(path.c_str(), W_OK) == 0 ? open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)
                                            : -1;
     if (lock < 0) refuse(std::strerror(errno));
