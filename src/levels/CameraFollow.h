@@ -39,8 +39,8 @@ public:
     // the interface: of this many canvas units at the top of the screen, and of the margin elsewhere.
     float hudHeight = 180;
     float margin = 24;
-    // How high the upgrade panel, with its title, and the booster popup reach above the screen's bottom,
-    // in canvas units. The head stays above that while one of them is open.
+    // How high the upgrade panel, with its title, reaches above the foot of the safe area, in canvas
+    // units. The head stays above that while the panel or the booster popup, which is lower, is open.
     float panelHeight = 0;
 
 private:

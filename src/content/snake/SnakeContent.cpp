@@ -65,7 +65,7 @@ void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
     follow.offset = tuning.offset;
     follow.speed = tuning.speed;
     follow.distancePerLevel = tuning.distancePerLevel;
-    // The booster popup is lower.
+    // The booster popup is lower than the upgrade panel, so the panel's reach serves for both.
     follow.panelHeight = UpgradePanelReach();
 
     Object& lens = rig.AddChild("Lens");

@@ -18,12 +18,12 @@ public:
     virtual ~PrefStore() = default;
 
     virtual Table Load() = 0;
-    // Writes all of it or, throwing an `Error`, none.
+    // Writes all of it or, throwing an `Error`, none. A `Damage` says that retrying cannot help.
     virtual void Commit(bool wipeFirst, Changes changes) = 0;
     // Makes what has been committed survive a power cut.
     virtual void Flush() = 0;
     // After a commit has found the store damaged: sets it aside and begins an empty one, or throws an
-    // `Error` and is tried again.
+    // `Error`. Whoever calls it then commits all that it holds.
     virtual void StartAfresh() = 0;
 };
 

@@ -79,18 +79,22 @@ void Prefs::Commit() {
         flushDue = false;
         if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
     } catch (const Damage& damage) {
-        // A new store that is damaged too fails like a full disk.
-        if (startingAfresh) return Fail(damage);
+        // Once in a game at most: a store that is damaged again, as a failing disk would leave it, fails
+        // like a full disk, and fills no disk with copies.
+        if (hasStartedAfresh) return Fail(damage);
         StartAfresh(damage);
     } catch (const Error& failure) {
         Fail(failure);
     }
 }
 
-// Retrying would fail for ever, so the store starts again from all that the game holds.
+// Retrying would fail for ever, so the store starts again from all that the game holds, which stays due
+// until it has gone through.
 void Prefs::StartAfresh(const Error& damage) {
     Log::Warning("The save refused a write: {}", damage.what());
+    hasStartedAfresh = true;
     wipeDue = true;
+    flushDue = true;
     changes.clear();
     for (const auto& entry : table) changes.push_back(&entry);
     try {
@@ -98,14 +102,13 @@ void Prefs::StartAfresh(const Error& damage) {
     } catch (const Error& failure) {
         return Fail(failure);
     }
-    startingAfresh = true;
     Commit();
-    startingAfresh = false;
 }
 
 void Prefs::Fail(const Error& failure) {
-    if (!std::exchange(failing, true))
+    if (!std::exchange(failing, true)) {
         Log::Warning("Progress is not being saved for now: {}", failure.what());
+    }
     framesUntilRetry = kFramesBetweenRetries;
 }
 

@@ -52,7 +52,7 @@ private:
     bool wipeDue = false;
     bool flushDue = false;
     bool failing = false;
-    bool startingAfresh = false;
+    bool hasStartedAfresh = false;
     int framesUntilRetry = 0;
 };
 

@@ -286,12 +286,23 @@ std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* cons
 void SaveFile::StartAfresh() {
     database.reset();
     writable = false;
-    SetAsideTheSave("a new one is made from the game in play");
+    try {
+        SetAsideTheSave("a new one is made from the game in play");
+    } catch (const fs::filesystem_error& failure) {
+        // Part of it may still stand in its place: a new file beside its log would take the log for its own.
+        isHalfSetAside = true;
+        throw Error("The damaged save could not be set aside: {}", failure.what());
+    }
     Reopen();
 }
 
 void SaveFile::Reopen() {
-    if (!OpenIfSound()) throw Error("{}: no sound save can be made", file.string());
+    if (isHalfSetAside) throw Error("{}: the damaged save could not be set aside", file.string());
+    try {
+        if (!OpenIfSound()) throw Error("{}: no sound save can be made", file.string());
+    } catch (const fs::filesystem_error& failure) {
+        throw Error("{}", failure.what());
+    }
 }
 
 // A full disk can put this off until a later commit.
@@ -300,19 +311,28 @@ void SaveFile::MakeWritable() {
     if (writable) return;
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=NORMAL");
-    std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
-    for (const Column& column : kColumns) {
-        table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name, column.type,
-                             column.isKey ? " PRIMARY KEY" : "");
-    }
-    database->Run((table + ")").c_str());
     writable = true;
+}
+
+// In the transaction that writes the first values too, so that a new file is never left with the table
+// alone, which would read as a new game.
+void SaveFile::MakeTable() {
+    static const std::string sql = [] {
+        std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
+        for (const Column& column : kColumns) {
+            table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name,
+                                 column.type, column.isKey ? " PRIMARY KEY" : "");
+        }
+        return table + ")";
+    }();
+    database->Run(sql.c_str());
 }
 
 void SaveFile::BackUp() {
     const std::string fresh = Beside(backup, ".new");
     try {
         MakeWritable();
+        MakeTable();
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         Flush();
         // A file there is half a copy of the game's own. Anything else is moved out of the way, never
@@ -362,6 +382,7 @@ void SaveFile::Write(bool wipeFirst, Changes changes) {
     MakeWritable();
     try {
         database->Run("BEGIN");
+        MakeTable();
         if (wipeFirst) database->Run("DELETE FROM prefs");
         Database::Statement write =
             database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");

@@ -36,6 +36,7 @@ private:
     std::string SetAside(const std::filesystem::path& entry, std::span<const char* const> endings) const;
     void Reopen();
     void MakeWritable();
+    void MakeTable();
     void Write(bool wipeFirst, Changes changes);
     void BackUp();
 
@@ -45,6 +46,7 @@ private:
     std::filesystem::path restoring;
     std::unique_ptr<Database> database;
     bool writable = false;
+    bool isHalfSetAside = false;
 };
 
 }  // namespace coil

@@ -309,6 +309,47 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
     EXPECT_EQ(Prefs::GetString("Name"), "kept");
 }
 
+// The new save is made in one go, or not at all: a disk that cuts it short leaves the last good start.
+TEST_F(PrefsTest, ANewSaveThatIsCutShortCostsNoMoreThanTheLastGoodStart) {
+    Prefs::SetString("Big", std::string(200'000, 'x'));
+    SaveLevel(6);
+    engine.reset();
+    Execute(save, Rebuilt("key TEXT PRIMARY KEY, value CHECK(value IS NOT 7)").c_str());
+    SetUp();
+    {
+        const FullDisk full(64 * 1024);
+        SaveLevel(7);
+    }
+    Kill();
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 6);
+    EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
+}
+
+// A failing disk that damages every save.
+struct FailingDisk : MemoryStore {
+    void Commit(bool, Changes) override { throw Damage("The disk is failing"); }
+    void StartAfresh() override { ++freshStarts; }
+
+    int freshStarts = 0;
+};
+
+class FailingDiskTest : public EngineTest {
+protected:
+    EngineSetup MakeSetup() override { return {.store = disk}; }
+
+    std::shared_ptr<FailingDisk> disk = std::make_shared<FailingDisk>();
+};
+
+TEST_F(FailingDiskTest, TheSaveStartsAfreshOnceAndThenSaysThatProgressIsNotBeingSaved) {
+    for (int level = 1; level <= 10; ++level) {
+        Prefs::SetInt("Level", level);
+        Seconds(1);
+    }
+    EXPECT_EQ(disk->freshStarts, 1);
+    EXPECT_FALSE(Prefs::IsSaving());
+}
+
 TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
     SaveLevel(5);
     Restart();
