@@ -22,9 +22,9 @@ public:
     virtual void Commit(bool wipeFirst, Changes changes) = 0;
     // Makes what has been committed survive a power cut.
     virtual void Flush() = 0;
-    // After a commit has found the store damaged: sets it aside and begins an empty one, or throws an
-    // `Error`. Whoever calls it then commits all that it holds.
-    virtual void StartAfresh() = 0;
+    // After a commit has found the store damaged: puts a new one that holds all of these in its place, or
+    // throws an `Error` and leaves the store as it was.
+    virtual void StartAfresh(Changes all) = 0;
 };
 
 // A store that lasts as long as the program.
@@ -36,7 +36,10 @@ public:
         for (const auto* change : changes) table[change->first] = change->second;
     }
     void Flush() override {}
-    void StartAfresh() override { table.clear(); }
+    void StartAfresh(Changes all) override {
+        table.clear();
+        Commit(false, all);
+    }
 
     Table table;
 };

@@ -88,21 +88,21 @@ void Prefs::Commit() {
     }
 }
 
-// Retrying would fail for ever, so the store starts again from all that the game holds, which stays due
-// until it has gone through.
+// Retrying would fail for ever, so the store starts again from all that the game holds. Until that has
+// gone through, it is tried again like any write.
 void Prefs::StartAfresh(const Error& damage) {
-    Log::Warning("The save refused a write: {}", damage.what());
-    hasStartedAfresh = true;
-    wipeDue = true;
-    flushDue = true;
-    changes.clear();
-    for (const auto& entry : table) changes.push_back(&entry);
+    if (!failing) Log::Warning("The save refused a write: {}", damage.what());
+    std::vector<const PrefStore::Table::value_type*> all;
+    for (const auto& entry : table) all.push_back(&entry);
     try {
-        store->StartAfresh();
+        store->StartAfresh(all);
     } catch (const Error& failure) {
         return Fail(failure);
     }
-    Commit();
+    hasStartedAfresh = true;
+    changes.clear();
+    wipeDue = false;
+    if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
 }
 
 void Prefs::Fail(const Error& failure) {

@@ -54,6 +54,28 @@ fs::path Beside(fs::path file, std::string_view ending) {
     return file += ending;
 }
 
+const char* TableSql() {
+    static const std::string sql = [] {
+        std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
+        for (const Column& column : kColumns) {
+            table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name,
+                                 column.type, column.isKey ? " PRIMARY KEY" : "");
+        }
+        return table + ")";
+    }();
+    return sql.c_str();
+}
+
+void WriteRows(Database& database, PrefStore::Changes rows) {
+    Database::Statement write = database.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    for (const auto* row : rows) {
+        write.Bind(1, row->first);
+        std::visit([&](const auto& value) { write.Bind(2, value); }, row->second);
+        write.Step();
+        write.Reset();
+    }
+}
+
 // What goes with a save, and must move with it.
 constexpr std::array kLogEndings{"-wal", "-journal"};
 constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
@@ -126,6 +148,7 @@ SaveFile::SaveFile(const fs::path& folder)
                      SetAside(copy, kFileAndLogs), outcome);
     }
     if (Present(restoring)) FinishRestoring();
+    RemoveHalfAFreshSave();
     // A log that SQLite cannot open holds nothing of the save, which is then checked as it is.
     for (const char* ending : kLogEndings) {
         if (!IsStray(Beside(file, ending))) continue;
@@ -248,11 +271,11 @@ void SaveFile::Recover() const {
     FinishRestoring();
 }
 
-void SaveFile::FinishRestoring() const {
+void SaveFile::FinishRestoring(std::string_view outcome) const {
     const bool leftBehind = Present(file) || std::ranges::any_of(kLogEndings, [&](const char* ending) {
                                 return Present(Beside(file, ending));
                             });
-    if (leftBehind) SetAsideTheSave("the game goes on from its last good copy");
+    if (leftBehind) SetAsideTheSave(outcome);
     rename(restoring, file);
 }
 
@@ -282,18 +305,49 @@ std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* cons
 }
 
 // A save that refuses what the game writes, though it looked sound at the start, is set aside. The copy
-// is older than what the game holds, which goes to a new file instead.
-void SaveFile::StartAfresh() {
+// is older than what the game holds, which goes to a new file instead. That file is whole before it takes
+// the save's place as the `restoring` file does, so a full disk or a kill costs nothing that was saved.
+void SaveFile::StartAfresh(Changes all) {
+    const fs::path fresh = Beside(file, ".new");
+    try {
+        RemoveHalfAFreshSave();
+        {
+            Database made(fresh);
+            made.Run("BEGIN");
+            made.Run(TableSql());
+            WriteRows(made, all);
+            made.Run("COMMIT");
+        }
+        fs::rename(fresh, restoring);
+    } catch (const std::exception& failure) {
+        RemoveHalfAFreshSave();
+        throw Error("No new save could be made: {}", failure.what());
+    }
     database.reset();
     writable = false;
     try {
-        SetAsideTheSave("a new one is made from the game in play");
+        FinishRestoring("a new one is made from the game in play");
     } catch (const fs::filesystem_error& failure) {
         // Part of it may still stand in its place: a new file beside its log would take the log for its own.
+        // The next start finishes the move.
         isHalfSetAside = true;
         throw Error("The damaged save could not be set aside: {}", failure.what());
     }
     Reopen();
+}
+
+// What a full disk or a kill left of a new save. It is never the only copy: the damaged save is still in
+// place until the new one is whole.
+void SaveFile::RemoveHalfAFreshSave() const {
+    for (const char* ending : kFileAndLogs) {
+        const fs::path part = Beside(Beside(file, ".new"), ending);
+        if (IsStray(part)) {
+            Log::Warning("Something stood where a new save is made. It is kept as {}",
+                         SetAside(part, std::array{""}));
+        }
+        std::error_code ignored;
+        fs::remove(part, ignored);
+    }
 }
 
 void SaveFile::Reopen() {
@@ -311,28 +365,14 @@ void SaveFile::MakeWritable() {
     if (writable) return;
     database->Run("PRAGMA journal_mode=WAL");
     database->Run("PRAGMA synchronous=NORMAL");
+    database->Run(TableSql());
     writable = true;
-}
-
-// In the transaction that writes the first values too, so that a new file is never left with the table
-// alone, which would read as a new game.
-void SaveFile::MakeTable() {
-    static const std::string sql = [] {
-        std::string table = "CREATE TABLE IF NOT EXISTS prefs(";
-        for (const Column& column : kColumns) {
-            table += fmt::format("{}{} {}{}", &column == kColumns.begin() ? "" : ", ", column.name,
-                                 column.type, column.isKey ? " PRIMARY KEY" : "");
-        }
-        return table + ")";
-    }();
-    database->Run(sql.c_str());
 }
 
 void SaveFile::BackUp() {
     const std::string fresh = Beside(backup, ".new");
     try {
         MakeWritable();
-        MakeTable();
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         Flush();
         // A file there is half a copy of the game's own. Anything else is moved out of the way, never
@@ -355,6 +395,7 @@ void SaveFile::BackUp() {
 }
 
 PrefStore::Table SaveFile::Load() {
+    if (!database) Reopen();
     if (database->IsBlank()) return {};
     Table table;
     Database::Statement rows = database->Prepare("SELECT key, value FROM prefs");
@@ -382,16 +423,8 @@ void SaveFile::Write(bool wipeFirst, Changes changes) {
     MakeWritable();
     try {
         database->Run("BEGIN");
-        MakeTable();
         if (wipeFirst) database->Run("DELETE FROM prefs");
-        Database::Statement write =
-            database->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-        for (const auto* change : changes) {
-            write.Bind(1, change->first);
-            std::visit([&](const auto& value) { write.Bind(2, value); }, change->second);
-            write.Step();
-            write.Reset();
-        }
+        WriteRows(*database, changes);
         database->Run("COMMIT");
     } catch (const Error&) {
         database->RollBack();

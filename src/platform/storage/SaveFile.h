@@ -22,21 +22,21 @@ public:
     Table Load() override;
     void Commit(bool wipeFirst, Changes changes) override;
     void Flush() override;
-    void StartAfresh() override;
+    void StartAfresh(Changes all) override;
 
 private:
     bool OpenIfSound();
     bool HasTheGamesTable();
     bool KeepsWhatIsWritten();
     void Recover() const;
-    void FinishRestoring() const;
+    void FinishRestoring(std::string_view outcome = "the game goes on from its last good copy") const;
+    void RemoveHalfAFreshSave() const;
     void SetAsideTheSave(std::string_view outcome) const;
     // Moves what there is of an entry with each of these endings to the first name for a damaged save
     // that is free with all of them, and says what was kept.
     std::string SetAside(const std::filesystem::path& entry, std::span<const char* const> endings) const;
     void Reopen();
     void MakeWritable();
-    void MakeTable();
     void Write(bool wipeFirst, Changes changes);
     void BackUp();
 

@@ -309,27 +309,38 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
     EXPECT_EQ(Prefs::GetString("Name"), "kept");
 }
 
-// The new save is made in one go, or not at all: a disk that cuts it short leaves the last good start.
-TEST_F(PrefsTest, ANewSaveThatIsCutShortCostsNoMoreThanTheLastGoodStart) {
-    Prefs::SetString("Big", std::string(200'000, 'x'));
-    SaveLevel(6);
+// The new save takes the damaged one's place only once it is whole: a disk that cuts it short, or a kill,
+// costs nothing that the damaged one still holds.
+TEST_F(PrefsTest, ANewSaveThatIsCutShortCostsNothingThatWasSaved) {
+    SaveLevel(5);
     engine.reset();
     Execute(save, Rebuilt("key TEXT PRIMARY KEY, value CHECK(value IS NOT 7)").c_str());
     SetUp();
+    Prefs::SetString("Big", std::string(200'000, 'x'));
+    SaveLevel(6);
     {
         const FullDisk full(64 * 1024);
         SaveLevel(7);
+        EXPECT_FALSE(Prefs::IsSaving());
     }
     Kill();
     SetUp();
     EXPECT_EQ(Prefs::GetInt("Level"), 6);
+    EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
+    EXPECT_FALSE(Present(Beside(save, ".new")));
+
+    // With room again, the new save goes through in play.
+    SaveLevel(7);
+    EXPECT_TRUE(Prefs::IsSaving());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Level"), 7);
     EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
 }
 
 // A failing disk that damages every save.
 struct FailingDisk : MemoryStore {
     void Commit(bool, Changes) override { throw Damage("The disk is failing"); }
-    void StartAfresh() override { ++freshStarts; }
+    void StartAfresh(Changes) override { ++freshStarts; }
 
     int freshStarts = 0;
 };
