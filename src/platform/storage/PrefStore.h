@@ -23,7 +23,7 @@ public:
     // Makes what has been committed survive a power cut.
     virtual void Flush() = 0;
     // After a commit has found the store damaged: puts a new one that holds all of these in its place, or
-    // throws an `Error` and leaves the store as it was.
+    // throws an `Error`. It does so once at most.
     virtual void StartAfresh(Changes all) = 0;
 };
 

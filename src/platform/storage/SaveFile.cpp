@@ -147,8 +147,13 @@ SaveFile::SaveFile(const fs::path& folder)
         Log::Warning("The copy of the save was damaged. It is kept as {}, and {}",
                      SetAside(copy, kFileAndLogs), outcome);
     }
-    if (Present(restoring)) FinishRestoring();
-    RemoveHalfAFreshSave();
+    if (Present(restoring)) FinishRestoring("the game goes on from the copy that was taking its place");
+    try {
+        RemoveHalfAFreshSave();
+    } catch (const fs::filesystem_error& failure) {
+        // No new save is made beside it, which is all that it could spoil.
+        Log::Warning("What was left of a new save could not be removed: {}", failure.what());
+    }
     // A log that SQLite cannot open holds nothing of the save, which is then checked as it is.
     for (const char* ending : kLogEndings) {
         if (!IsStray(Beside(file, ending))) continue;
@@ -308,6 +313,9 @@ std::string SaveFile::SetAside(const fs::path& entry, std::span<const char* cons
 // is older than what the game holds, which goes to a new file instead. That file is whole before it takes
 // the save's place as the `restoring` file does, so a full disk or a kill costs nothing that was saved.
 void SaveFile::StartAfresh(Changes all) {
+    // Once the damaged save has begun to go, another would be set aside after it at every failing write.
+    if (hasStartedAfresh)
+        throw Error("{}: a new save has been made once in this game already", file.string());
     const fs::path fresh = Beside(file, ".new");
     try {
         RemoveHalfAFreshSave();
@@ -315,14 +323,17 @@ void SaveFile::StartAfresh(Changes all) {
             Database made(fresh);
             made.Run("BEGIN");
             made.Run(TableSql());
+            made.Run("DELETE FROM prefs");
             WriteRows(made, all);
             made.Run("COMMIT");
         }
         fs::rename(fresh, restoring);
     } catch (const std::exception& failure) {
-        RemoveHalfAFreshSave();
+        std::error_code ignored;
+        for (const char* ending : kFileAndLogs) fs::remove(Beside(fresh, ending), ignored);
         throw Error("No new save could be made: {}", failure.what());
     }
+    hasStartedAfresh = true;
     database.reset();
     writable = false;
     try {
@@ -336,8 +347,9 @@ void SaveFile::StartAfresh(Changes all) {
     Reopen();
 }
 
-// What a full disk or a kill left of a new save. It is never the only copy: the damaged save is still in
-// place until the new one is whole.
+// What a full disk or a kill left of a new save. Until that has been renamed, the damaged save is still in
+// place, and holds all but the last moments of play. A part that stays would be taken into the next new
+// save, so failing to remove one throws.
 void SaveFile::RemoveHalfAFreshSave() const {
     for (const char* ending : kFileAndLogs) {
         const fs::path part = Beside(Beside(file, ".new"), ending);
@@ -345,8 +357,7 @@ void SaveFile::RemoveHalfAFreshSave() const {
             Log::Warning("Something stood where a new save is made. It is kept as {}",
                          SetAside(part, std::array{""}));
         }
-        std::error_code ignored;
-        fs::remove(part, ignored);
+        fs::remove(part);
     }
 }
 
@@ -355,7 +366,12 @@ void SaveFile::Reopen() {
     try {
         if (!OpenIfSound()) throw Error("{}: no sound save can be made", file.string());
     } catch (const fs::filesystem_error& failure) {
+        database.reset();
         throw Error("{}", failure.what());
+    } catch (const Error&) {
+        // Not checked to the end, it is not to be written.
+        database.reset();
+        throw;
     }
 }
 

@@ -42,11 +42,12 @@ private:
 
     std::filesystem::path file;
     std::filesystem::path backup;
-    // The copy, while it is taking the place of a damaged save.
+    // The copy, or a new save made in play, while it is taking the place of a damaged save.
     std::filesystem::path restoring;
     std::unique_ptr<Database> database;
     bool writable = false;
     bool isHalfSetAside = false;
+    bool hasStartedAfresh = false;
 };
 
 }  // namespace coil

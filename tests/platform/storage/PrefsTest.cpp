@@ -329,10 +329,14 @@ TEST_F(PrefsTest, ANewSaveThatIsCutShortCostsNothingThatWasSaved) {
     EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
     EXPECT_FALSE(Present(Beside(save, ".new")));
 
-    // With room again, the new save goes through in play.
-    SaveLevel(7);
-    EXPECT_TRUE(Prefs::IsSaving());
-    Restart();
+    // Once there is room again, the new save goes through in the same game.
+    {
+        const FullDisk full(64 * 1024);
+        SaveLevel(7);
+    }
+    EXPECT_TRUE(Until([] { return Prefs::IsSaving(); }));
+    Kill();
+    SetUp();
     EXPECT_EQ(Prefs::GetInt("Level"), 7);
     EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
 }
