@@ -35,6 +35,15 @@ protected:
         for (int i = 0; i < count; ++i) creatures.at(i)->Die();
     }
 
+    // Launches a new game and loops both groups, which opens the way out.
+    [[nodiscard]] bool LoopsBothGroups() {
+        Launch();
+        Eat(*Lesson().TutorialEnemies1, 6);
+        if (!Reaches(State::CollectBonesPart2)) return false;
+        Eat(*Lesson().TutorialEnemies2, 2);
+        return Reaches(State::NextLevel);
+    }
+
     static bool PointsAt(const Object& arrow, const Object& target) {
         return arrow.IsActive() &&
                glm::dot(arrow.Forward(), Unit(target.Position() - arrow.Position())) > 0.99f;
@@ -99,21 +108,13 @@ TEST_F(TutorialTest, FollowingTheCircleCatchesTheGroupHoweverLongThePlayerHesita
 }
 
 TEST_F(TutorialTest, TheWayOutIsStillOpenAfterARestart) {
-    Launch();
-    Eat(*Lesson().TutorialEnemies1, 6);
-    ASSERT_TRUE(Reaches(State::CollectBonesPart2));
-    Eat(*Lesson().TutorialEnemies2, 2);
-    ASSERT_TRUE(Reaches(State::NextLevel));
+    ASSERT_TRUE(LoopsBothGroups());
     KillAndRelaunch();
     EXPECT_TRUE(TheLevel().enemyLevelSetup->nextLevelPrefab->IsActive());
 }
 
 TEST_F(TutorialTest, AGameStoppedOnTheWayOutOfTheFirstLevelFinishesTheTutorialInTheNext) {
-    Launch();
-    Eat(*Lesson().TutorialEnemies1, 6);
-    ASSERT_TRUE(Reaches(State::CollectBonesPart2));
-    Eat(*Lesson().TutorialEnemies2, 2);
-    ASSERT_TRUE(Reaches(State::NextLevel));
+    ASSERT_TRUE(LoopsBothGroups());
     LevelLoaderAsync::Require().NextLevel();
     Frames(1);
     KillAndRelaunch();

@@ -25,6 +25,10 @@ public:
     void StartAfresh(Changes all) override;
 
 private:
+    static const char* TableSql();
+    static void WriteRows(Database& database, Changes rows);
+    static bool HasLostPartOfAPage(const std::filesystem::path& file);
+
     bool OpenIfSound();
     bool HasTheGamesTable();
     bool KeepsWhatIsWritten();
