@@ -16,19 +16,31 @@ eventually() {
 }
 reported() { grep -qs "$1" "$data"/*.log; }
 
-# start [SIGNAL]: starts the game with that signal ignored, as nohup leaves a hang-up.
+# [output=FILE] start [SIGNAL...]: starts the game with those signals ignored, as nohup leaves a hang-up.
 start() {
     rm -f "$data/publisher.log"
-    (cd / && if (($#)); then trap '' "$1"; fi && exec "$coil" --data-dir "$data" --seed 1) 2>"$data/log" &
+    (cd / && if (($#)); then trap '' "$@"; fi && exec "$coil" --data-dir "$data" --seed 1) \
+        2>"${output:-$data/log}" &
     game=$!
     eventually reported "game started" || fail "the game did not start"
     window=$(xdotool search --sync --onlyvisible --name '^Coil$')
 }
 
+# stop SIGNAL [STORM]: ends the game with that signal, sent once or without a pause until the game is gone,
+# and checks that it saved as it quit. The time of the visit is saved then, and otherwise every half a
+# minute, so the game must have run for a second or more.
 stop() {
-    kill "-$1" $game
+    local asked
+    asked=$(date +%s)
+    if (($# > 1)); then
+        (while kill "-$1" $game 2>/dev/null; do :; done) &
+    else
+        kill "-$1" $game
+    fi
     wait $game || fail "SIG$1 gave exit code $?"
     ! grep '^error' "$data/log" || fail "an error was logged"
+    (($(saved "SELECT value FROM prefs WHERE key = 'OfflineEarnings'") >= asked)) ||
+        fail "SIG$1 ended the game before the quit save"
 }
 
 saved() { sqlite3 "$data/save.db" "$1"; }
@@ -62,8 +74,24 @@ stop HUP
 start
 stop QUIT
 
-start HUP
-kill -HUP $game
+# A signal that was ignored at launch stays ignored, as a shell leaves them for a background job.
+start HUP INT QUIT
+kill -HUP $game && kill -INT $game && kill -QUIT $game
 sleep 1
-kill -0 $game || fail "an ignored hang-up ended the game"
+kill -0 $game || fail "a signal that was ignored at launch ended the game"
 stop TERM
+
+# Output into a pipe that has been closed, as into head, does not end the game.
+mkfifo "$data/pipe"
+head -c1 <"$data/pipe" >/dev/null &
+output=$data/pipe start
+sleep 1
+kill -0 $game || fail "a closed pipe ended the game"
+stop TERM
+
+# Once the quit save is done, more of the same cannot change the exit code.
+for run in 1 2 3; do
+    start
+    sleep 1
+    stop TERM storm
+done

@@ -1,5 +1,6 @@
 #include "platform/host/WindowEvents.h"
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <utility>
@@ -15,14 +16,25 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
+// The signals that ask the game to end. A closed terminal hangs up, and Ctrl+\ quits: none of them should
+// cost the player the quit save.
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 std::atomic<bool> signalled = false;
 
-// A closed terminal hangs up, and Ctrl+\ quits: neither should cost the player the quit save. A hang-up
-// that was ignored from the start, as under nohup, stays ignored, so that the game outlives its terminal.
-void HandleSignals(void (*handler)(int)) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        if (std::signal(signal, handler) == SIG_IGN && signal == SIGHUP) std::signal(signal, SIG_IGN);
+// Never undone, so that a signal after the quit save only asks again for what is done. One that was ignored
+// at launch, as nohup leaves a hang-up, stays ignored. Output into a closed pipe, as into head, fails as a
+// write and does not end the game.
+void HandleSignals() {
+    struct sigaction handler = {};
+    handler.sa_handler = [](int) { signalled = true; };
+    handler.sa_flags = SA_RESTART;
+    for (const int signal : kEndingSignals) {
+        struct sigaction atLaunch = {};
+        sigaction(signal, nullptr, &atLaunch);
+        if (atLaunch.sa_handler != SIG_IGN) sigaction(signal, &handler, nullptr);
     }
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 // By place on the keyboard, so that WASD works in every layout.
@@ -44,12 +56,7 @@ Key KeyAt(SDL_Scancode code) {
 }  // namespace
 
 WindowEvents::WindowEvents(const Window& window) : window(window) {
-    signalled = false;
-    HandleSignals([](int) { signalled = true; });
-}
-
-WindowEvents::~WindowEvents() {
-    HandleSignals(SIG_DFL);
+    HandleSignals();
 }
 
 void WindowEvents::Deliver(Engine& engine) {

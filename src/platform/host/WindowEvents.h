@@ -7,12 +7,11 @@ namespace coil {
 class Engine;
 class Window;
 
-// Passes a window's events on to a game. While one of these lives, SIGINT, SIGTERM, SIGHUP and SIGQUIT
-// ask it to end.
+// Passes a window's events on to a game. From the first of these on, SIGINT, SIGTERM, SIGHUP and SIGQUIT
+// ask the game to end, unless they were ignored at launch, and SIGPIPE is ignored.
 class WindowEvents {
 public:
     explicit WindowEvents(const Window& window);
-    ~WindowEvents();
 
     void Deliver(Engine& engine);
     bool AskedToEnd() const;
