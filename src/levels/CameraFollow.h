@@ -36,12 +36,8 @@ public:
     Curve testCurve = Curve::EaseInOut();
     std::vector<Ref<Object>> executedTutorials;
     // While a boss level is being fought, the view keeps its bosses whole in sight, and the head, clear of
-    // the interface: of this many canvas units at the top of the screen, and of the margin elsewhere.
-    float hudHeight = 180;
+    // what the interface covers and of the screen's edges, by so many canvas units.
     float margin = 24;
-    // How high the upgrade panel, with its title, reaches above the foot of the safe area, in canvas
-    // units. The head stays above that while the panel or the booster popup, which is lower, is open.
-    float panelHeight = 0;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
