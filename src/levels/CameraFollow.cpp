@@ -21,7 +21,8 @@ namespace coil {
 namespace {
 
 constexpr float kLingerSeconds = 1;
-// The share of the screen at each edge that the head keeps clear of while bosses are framed.
+// The share of the screen at each edge that the head keeps clear of while the view leans over the island or
+// frames bosses.
 constexpr float kHeadRoom = 0.25f;
 
 Ref<Snake> MainSnake() {
@@ -154,6 +155,7 @@ void CameraFollow::LateStep() {
     // Keeping to the levels' axis steadies the view while the snake corkscrews from one to the next.
     if (snake->snakeMovement->blockInput) followed.x = 0;
     Vec3 goal = ViewOf(followed, LengthLevel(*snake));
+    if (!snake->snakeMovement->blockInput) goal = KeepingToLand(goal, *snake);
     if (FightingABoss()) goal = FramingBosses(goal, *snake);
     Owner().SetPosition(Lerp(Owner().Position(), goal, Time::Delta() * speed));
 }
@@ -161,6 +163,48 @@ void CameraFollow::LateStep() {
 Vec3 CameraFollow::ViewOf(Vec3 point, int lengthLevel) const {
     const float pullBack = distancePerLevel * static_cast<float>(lengthLevel);
     return Vec3(point.x, 0, point.z) + offset - Owner().Forward() * pullBack;
+}
+
+Vec3 CameraFollow::KeepingToLand(Vec3 goal, const Snake& snake) const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LevelStructure> level = LevelLoaderAsync::Require().currentLevelStructure;
+    if (!camera || !level) return goal;
+    Bounds land;
+    for (const Vec3& corner :
+         {level->land.min, level->land.max, Vec3(level->land.min.x, 0, level->land.max.z),
+          Vec3(level->land.max.x, 0, level->land.min.z)}) {
+        land = land.With(level->Owner().ToWorld(corner));
+    }
+    const Vec3 head = snake.Owner().Position();
+    if (!(head.x > land.min.x && head.x < land.max.x && head.z > land.min.z && head.z < land.max.z)) {
+        return goal;
+    }
+
+    // Where a point of the screen, in shares of its size, meets the ground that the head is on.
+    const Quat view = Owner().Rotation();
+    const Vec2 half = camera->HalfView();
+    const auto ground = [&](float x, float y) {
+        const Vec3 way = view * Vec3(half * (2.0f * Vec2(x, y) - 1.0f), 1);
+        return OnMap(goal + way * ((head.y - goal.y) / way.y));
+    };
+    // The camera moves over the ground without turning, which moves all that it sees alike. It moves as
+    // little as keeps the sea from the screen's edges, or for an island smaller than the view as keeps the
+    // whole of it in sight, and no further than keeps the head within its room.
+    const auto shift = [](float toLow, float toHigh, float headLow, float headHigh) {
+        return std::clamp(std::clamp(0.0f, std::min(toLow, toHigh), std::max(toLow, toHigh)), headLow,
+                          headHigh);
+    };
+    const Vec3 seen = glm::conjugate(view) * (head - goal);
+    const float row = (seen.y / (seen.z * half.y) + 1) / 2;
+    const float across = shift(land.min.x - ground(0, row).x, land.max.x - ground(1, row).x,
+                               head.x - ground(1 - kHeadRoom, row).x, head.x - ground(kHeadRoom, row).x);
+    // The top of the view may look past the horizon.
+    const Vec3 top = view * Vec3(0, half.y, 1);
+    const float along =
+        top.y < 0 ? shift(land.min.z - ground(0.5f, 0).y, land.max.z - ground(0.5f, 1).y,
+                          head.z - ground(0.5f, 1 - kHeadRoom).y, head.z - ground(0.5f, kHeadRoom).y)
+                  : 0;
+    return goal + Vec3(across, 0, along);
 }
 
 Vec3 CameraFollow::FramingBosses(Vec3 goal, const Snake& snake) const {

@@ -13,6 +13,7 @@ namespace coil {
 class Snake;
 
 // Keeps the camera behind and above the snake, further back the longer it is, and pans away to show things.
+// At the island's edge it leans back over the land, and in a boss fight it keeps the bosses in sight.
 class CameraFollow : public SceneSingleton<CameraFollow> {
 public:
     static constexpr int kStepOrder = kRidersStep;
@@ -41,6 +42,8 @@ public:
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
+    // Over the island, shows as little sea as it can while the head stays in the middle of the view.
+    Vec3 KeepingToLand(Vec3 goal, const Snake& snake) const;
     // From the usual place, backs off and leans as little as shows all of that.
     Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;
 };

@@ -307,6 +307,40 @@ TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
     }
 }
 
+// An island of the test's own, a square from -14 to 14 across and from -20 to 14 along.
+class IslandViewTest : public ArenaTest {
+protected:
+    // The share of a grid of points on the screen that sees the sea, at the height of the head.
+    float SeaInView() const {
+        const Camera& camera = *Camera::Main();
+        const float ground = TheSnake().Owner().Position().y;
+        int sea = 0, all = 0;
+        for (float x = 0.05f; x < 1; x += 0.1f) {
+            for (float y = 0.05f; y < 1; y += 0.1f, ++all) {
+                const Ray ray = camera.ScreenRay(Vec2(x, y) * Screen::Size());
+                const Vec3 seen = ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
+                const Vec2 place = OnMap(TheLevel().Owner().ToLocal(seen));
+                sea += ray.direction.y >= 0 || std::abs(place.x) > 14 || place.y < -20 || place.y > 14;
+            }
+        }
+        return static_cast<float>(sea) / static_cast<float>(all);
+    }
+};
+
+TEST_F(IslandViewTest, ShowsLittleSeaAtTheIslandsEdgesWhileTheHeadStaysInTheMiddleOfTheView) {
+    Enter(R"("groups": [{"at": [0, -14], "count": 1}])");
+    for (const Vec2& place : {Vec2(-12, 0), Vec2(12, 10), Vec2(-12, 12), Vec2(0, 0)}) {
+        SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y);
+        StandAt(place);
+        Seconds(2);
+        // Above the middle of so small an island a fifth of the view is sea, and an edge would show half.
+        EXPECT_LT(SeaInView(), 1 / 3.0f);
+        const Vec3 head = Camera::Main()->WorldToViewport(TheSnake().Owner().Position());
+        EXPECT_GT(std::min(head.x, head.y), 0.24f);
+        EXPECT_LT(std::max(head.x, head.y), 0.76f);
+    }
+}
+
 }  // namespace
 
 }  // namespace coil
