@@ -3,9 +3,7 @@
 #include <array>
 
 #include "crowd/Boss.h"
-#include "economy/boosters/BoostersPopup.h"
 #include "economy/upgrades/UpgradeConfigData.h"
-#include "economy/upgrades/UpgradePopup.h"
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
@@ -23,7 +21,8 @@ namespace coil {
 namespace {
 
 constexpr float kLingerSeconds = 1;
-// The share of the screen at each edge that the head keeps clear of while bosses are framed.
+// The share of the screen at each edge that the head keeps clear of while the view leans over the island or
+// frames bosses.
 constexpr float kHeadRoom = 0.25f;
 
 Ref<Snake> MainSnake() {
@@ -41,19 +40,39 @@ bool FightingABoss() {
     return setup.IsBoss() && setup.GetRatio() < setup.completeTarget;
 }
 
-// The upgrade panel or the booster popup lies over the bottom of the screen.
-bool APanelIsOpen() {
-    const Ref<UpgradePopup> upgrades = UpgradePopup::instance;
-    const Ref<BoostersPopup> boosters = BoostersPopup::instance;
-    return (upgrades && upgrades->isOpen) ||
-           (boosters && boosters->Owner().IsActiveInScene() && !boosters->hide);
+// The largest part of a view, near enough, that is clear of what the interface covers: each part that
+// is in the way cuts off the side of the view that loses it the least.
+Area ClearOf(Area view, std::span<const Area> covered) {
+    for (const Area& part : covered) {
+        if (!part.Overlaps(view)) continue;
+        Area best{};
+        const std::array<Area, 4> cuts{
+            Area{{view.min.x, part.max.y}, view.max}, Area{view.min, {view.max.x, part.min.y}},
+            Area{{part.max.x, view.min.y}, view.max}, Area{view.min, {part.min.x, view.max.y}}};
+        float most = 0;
+        for (const Area& cut : cuts) {
+            const Vec2 size = cut.Size();
+            if (!cut.IsEmpty() && size.x * size.y > most) {
+                most = size.x * size.y;
+                best = cut;
+            }
+        }
+        view = best;
+        if (view.IsEmpty()) break;
+    }
+    return view;
 }
 
-// A part of a camera's view, as the slopes of its edges: across from the middle, and up to the top and
-// the bottom, one unit ahead.
+// A part of a camera's view, as the slopes of its edges one unit ahead.
 struct Window {
-    float across, bottom, top;
+    float left, right, bottom, top;
 };
+
+// Of a part of the screen, in shares of its size from the bottom left.
+Window WindowOf(const Area& shares, Vec2 halfView) {
+    const Vec2 low = halfView * (2.0f * shares.min - 1.0f), high = halfView * (2.0f * shares.max - 1.0f);
+    return {low.x, high.x, low.y, high.y};
+}
 
 // The least that a camera of a fixed bearing moves from where it would be, so that each group of points
 // stays inside its own window of the view. For each group it keeps the four sums whose extremes settle
@@ -69,8 +88,8 @@ public:
     // In the camera's axes, from where it would be.
     void Add(int group, Vec3 seen) {
         Group& in = groups[group];
-        in.fromLeft = std::max(in.fromLeft, seen.x - in.window.across * seen.z);
-        in.fromRight = std::min(in.fromRight, seen.x + in.window.across * seen.z);
+        in.fromLeft = std::max(in.fromLeft, seen.x - in.window.right * seen.z);
+        in.fromRight = std::min(in.fromRight, seen.x - in.window.left * seen.z);
         in.fromTop = std::max(in.fromTop, seen.y - in.window.top * seen.z);
         in.fromBottom = std::min(in.fromBottom, seen.y - in.window.bottom * seen.z);
     }
@@ -88,8 +107,8 @@ public:
         float back = 0;
         for (const Group& one : groups) {
             for (const Group& other : groups) {
-                back = std::max(back,
-                                (one.fromLeft - other.fromRight) / (one.window.across + other.window.across));
+                back =
+                    std::max(back, (one.fromLeft - other.fromRight) / (one.window.right - other.window.left));
                 back =
                     std::max(back, (one.fromTop - other.fromBottom) / (one.window.top - other.window.bottom));
             }
@@ -97,8 +116,8 @@ public:
         float left = std::numeric_limits<float>::lowest(), right = std::numeric_limits<float>::max();
         float low = left, high = right;
         for (const Group& one : groups) {
-            left = std::max(left, one.fromLeft - one.window.across * back);
-            right = std::min(right, one.fromRight + one.window.across * back);
+            left = std::max(left, one.fromLeft - one.window.right * back);
+            right = std::min(right, one.fromRight - one.window.left * back);
             low = std::max(low, one.fromTop - one.window.top * back);
             high = std::min(high, one.fromBottom - one.window.bottom * back);
         }
@@ -136,6 +155,7 @@ void CameraFollow::LateStep() {
     // Keeping to the levels' axis steadies the view while the snake corkscrews from one to the next.
     if (snake->snakeMovement->blockInput) followed.x = 0;
     Vec3 goal = ViewOf(followed, LengthLevel(*snake));
+    if (!snake->snakeMovement->blockInput) goal = KeepingToLand(goal, *snake);
     if (FightingABoss()) goal = FramingBosses(goal, *snake);
     Owner().SetPosition(Lerp(Owner().Position(), goal, Time::Delta() * speed));
 }
@@ -145,26 +165,63 @@ Vec3 CameraFollow::ViewOf(Vec3 point, int lengthLevel) const {
     return Vec3(point.x, 0, point.z) + offset - Owner().Forward() * pullBack;
 }
 
+Vec3 CameraFollow::KeepingToLand(Vec3 goal, const Snake& snake) const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LevelStructure> level = LevelLoaderAsync::Require().currentLevelStructure;
+    if (!camera || !level) return goal;
+    Bounds land;
+    for (const Vec3& corner :
+         {level->land.min, level->land.max, Vec3(level->land.min.x, 0, level->land.max.z),
+          Vec3(level->land.max.x, 0, level->land.min.z)}) {
+        land = land.With(level->Owner().ToWorld(corner));
+    }
+    const Vec3 head = snake.Owner().Position();
+    if (!(head.x > land.min.x && head.x < land.max.x && head.z > land.min.z && head.z < land.max.z)) {
+        return goal;
+    }
+
+    // Where a point of the screen, in shares of its size, meets the ground that the head is on.
+    const Quat view = Owner().Rotation();
+    const Vec2 half = camera->HalfView();
+    const auto ground = [&](float x, float y) {
+        const Vec3 way = view * Vec3(half * (2.0f * Vec2(x, y) - 1.0f), 1);
+        return OnMap(goal + way * ((head.y - goal.y) / way.y));
+    };
+    // The camera moves over the ground without turning, which moves all that it sees alike. It moves as
+    // little as keeps the sea from the screen's edges, or for an island smaller than the view as keeps the
+    // whole of it in sight, and no further than keeps the head within its room.
+    const auto shift = [](float toLow, float toHigh, float headLow, float headHigh) {
+        return std::clamp(std::clamp(0.0f, std::min(toLow, toHigh), std::max(toLow, toHigh)), headLow,
+                          headHigh);
+    };
+    const Vec3 seen = glm::conjugate(view) * (head - goal);
+    const float row = (seen.y / (seen.z * half.y) + 1) / 2;
+    const float across = shift(land.min.x - ground(0, row).x, land.max.x - ground(1, row).x,
+                               head.x - ground(1 - kHeadRoom, row).x, head.x - ground(kHeadRoom, row).x);
+    // The top of the view may look past the horizon.
+    const Vec3 top = view * Vec3(0, half.y, 1);
+    const float along =
+        top.y < 0 ? shift(land.min.z - ground(0.5f, 0).y, land.max.z - ground(0.5f, 1).y,
+                          head.z - ground(0.5f, 1 - kHeadRoom).y, head.z - ground(0.5f, kHeadRoom).y)
+                  : 0;
+    return goal + Vec3(across, 0, along);
+}
+
 Vec3 CameraFollow::FramingBosses(Vec3 goal, const Snake& snake) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return goal;
-    const Vec2 half = camera->HalfView();
     const Vec2 screen = Screen::Size();
     const Screen::Insets insets = Screen::SafeInsets();
-    const float unit = Canvas::PixelsPerUnit();
-    // As shares of the screen, from its edges.
-    const float side = (std::max(insets.left, insets.right) + margin * unit) / screen.x;
-    const float bottom = (insets.bottom + margin * unit) / screen.y;
-    const float top = (insets.top + hudHeight * unit) / screen.y;
-    const auto window = [&](float leftRight, float below, float above) {
-        return Window{half.x * (1 - 2 * leftRight), -half.y * (1 - 2 * below), half.y * (1 - 2 * above)};
-    };
-    // The head may leave the middle of the view to make room, but not so far that the way ahead is lost,
-    // nor down under a panel that is open, where the player would lose it.
-    const float headBottom =
-        APanelIsOpen() ? std::max(kHeadRoom, (insets.bottom + (panelHeight + margin) * unit) / screen.y)
-                       : kHeadRoom;
-    Framing framing({window(side, bottom, top), window(kHeadRoom, headBottom, std::max(top, kHeadRoom))});
+    const Area safe{{insets.left, insets.bottom}, screen - Vec2(insets.right, insets.top)};
+    const float gap = margin * Canvas::PixelsPerUnit();
+    const Area clear = ClearOf(safe, Canvas::Covered());
+    const Area bosses{(clear.min + gap) / screen, (clear.max - gap) / screen};
+    // Under a popup's shade there is nothing to frame around.
+    if (bosses.IsEmpty()) return goal;
+    // The head may leave the middle of the view to make room, but not so far that the way ahead is lost.
+    const Area headRoom = bosses.Within({Vec2(kHeadRoom), Vec2(1 - kHeadRoom)});
+    const Vec2 half = camera->HalfView();
+    Framing framing({WindowOf(bosses, half), WindowOf(headRoom.IsEmpty() ? bosses : headRoom, half)});
 
     const Quat view = Owner().Rotation();
     for (const Boss* boss : Roster<Boss>::Members()) framing.Add(0, boss->Extent(), view, goal);

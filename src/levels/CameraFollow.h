@@ -13,6 +13,7 @@ namespace coil {
 class Snake;
 
 // Keeps the camera behind and above the snake, further back the longer it is, and pans away to show things.
+// At the island's edge it leans back over the land, and in a boss fight it keeps the bosses in sight.
 class CameraFollow : public SceneSingleton<CameraFollow> {
 public:
     static constexpr int kStepOrder = kRidersStep;
@@ -36,15 +37,13 @@ public:
     Curve testCurve = Curve::EaseInOut();
     std::vector<Ref<Object>> executedTutorials;
     // While a boss level is being fought, the view keeps its bosses whole in sight, and the head, clear of
-    // the interface: of this many canvas units at the top of the screen, and of the margin elsewhere.
-    float hudHeight = 180;
+    // what the interface covers and of the screen's edges, by so many canvas units.
     float margin = 24;
-    // How high the upgrade panel, with its title, reaches above the foot of the safe area, in canvas
-    // units. The head stays above that while the panel or the booster popup, which is lower, is open.
-    float panelHeight = 0;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
+    // Over the island, shows as little sea as it can while the head stays in the middle of the view.
+    Vec3 KeepingToLand(Vec3 goal, const Snake& snake) const;
     // From the usual place, backs off and leans as little as shows all of that.
     Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;
 };

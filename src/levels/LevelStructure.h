@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/scene/Object.h"
 
 namespace coil {
@@ -40,6 +41,8 @@ public:
     // Found when it starts. A level may have neither.
     Ref<DeliverTrigger> deliver;
     Ref<UpgradeTrigger> upgrade;
+    // Around the island, in its own units. The camera keeps the sea out of sight where it can.
+    Bounds land;
 };
 
 }  // namespace coil

@@ -1,7 +1,9 @@
 #include "content/kit/Kit.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FloatingNumber.h"
+#include "platform/ui/Rect.h"
 #include "support/FieldTest.h"
 #include "ui/feedback/EffectsController.h"
 #include "ui/feedback/Followers.h"
@@ -85,6 +87,17 @@ TEST_F(FloatingFeedbackTest, LabelsAndMarkersFollowTheSnakeAndAnimate) {
     Seconds(0.5f);
     EXPECT_NEAR(blink.text->color.a, 1, 0.1f);
     EXPECT_FLOAT_EQ(tag.LocalScale().x, 0.5f);
+
+    // Far above the head, the tag stays whole on the screen, and out from under the bars at its top.
+    tag.Get<Rect>()->size = {100, 40};
+    pin.offset = {0, 2000};
+    Frames(1);
+    const Vec2 tagOnScreen = Canvas::ScreenPointOf(tag);
+    const Vec2 half = Vec2(25, 10) * Canvas::PixelsPerUnit();
+    EXPECT_LE(tagOnScreen.y + half.y, Screen::Size().y + 0.01f);
+    for (const Area& part : Canvas::Covered(&tag)) {
+        EXPECT_FALSE(part.Overlaps({tagOnScreen - half, tagOnScreen + half})) << "under the interface";
+    }
 }
 
 }  // namespace

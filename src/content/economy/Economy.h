@@ -14,8 +14,6 @@ void BuildEconomy(MainScene& main);
 void LoadBoosterPickups(Content& content);
 void BuildCoinCounter(MainScene& main);
 void BuildUpgradePanel(MainScene& main);
-// How far above the foot of the safe area the open upgrade panel reaches, its title included.
-float UpgradePanelReach();
 void BuildBoosterBar(MainScene& main);
 void BuildChestArea(MainScene& main);
 void BuildRewardPopups(MainScene& main);

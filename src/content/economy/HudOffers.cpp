@@ -8,18 +8,20 @@
 #include "economy/boosters/BoosterWidget.h"
 #include "economy/chests/ChestAreaUI.h"
 #include "economy/eggs/EggMetaController.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
 
 namespace coil {
 namespace {
 
 constexpr Vec2 kTileSize{80, 96};
 constexpr float kTilePitch = 104;
+constexpr float kTileGap = kTilePitch - kTileSize.y;
 constexpr kit::Spot kTileIcon{{0, 17}, {54, 54}};
 constexpr float kTileFootY = -24;
 // From the screen's side to the middle of a column, and from its top to the columns' first tiles: the
-// boosters start under the level bar, and the chests under the side buttons. Two chests and four
-// boosters stay clear of the upgrade panel and the booster popup.
+// boosters start under the level bar, and the chests under the side buttons.
 constexpr float kColumnInset = 56;
 constexpr float kBarTop = 152;
 constexpr float kChestsTop = 340;
@@ -60,11 +62,37 @@ public:
     }
 
 private:
+    // Down its column after the tiles before it, and clear of the rest of the interface: below what the
+    // column meets, and beside the column when it runs out of screen. While no place is clear, as under
+    // a popup's shade, the tiles keep to the column.
     Vec3 Place() const {
-        const auto column = Owner().Parent()->Children();
-        const auto above = std::count_if(column.begin(), std::ranges::find(column, &Owner()),
-                                         [](const Object* tile) { return tile->IsActive(); });
-        return kDown * (kTilePitch * above);
+        const Object& column = *Owner().Parent();
+        const std::span<const Area> covered = Canvas::Covered(&column);
+        const float unit = Canvas::PixelsPerUnit();
+        const Area first{Canvas::ScreenPointOf(column) - kTileSize * unit / 2.0f,
+                         Canvas::ScreenPointOf(column) + kTileSize * unit / 2.0f};
+        const float inward = first.Middle().x < Screen::Size().x / 2 ? 1 : -1;
+        Vec2 at{};
+        int above = 0;
+        for (const Object* tile : column.Children()) {
+            if (!tile->IsActive()) continue;
+            while (true) {
+                const Area slot{first.min + at * unit, first.max + at * unit};
+                if (slot.min.x < 0 || slot.max.x > Screen::Size().x) return kDown * (kTilePitch * above);
+                if (slot.min.y < 0) {
+                    at = {at.x + inward * kTilePitch, 0};
+                    continue;
+                }
+                const auto inTheWay =
+                    std::ranges::find_if(covered, [&](const Area& part) { return part.Overlaps(slot); });
+                if (inTheWay == covered.end()) break;
+                at.y = (inTheWay->min.y - first.max.y) / unit - kTileGap;
+            }
+            if (tile == &Owner()) return Vec3(at, 0);
+            at.y -= kTilePitch;
+            ++above;
+        }
+        return {};
     }
 
     // Which of its faces are shown, one bit for each: an offer or its countdown, a chest on its way or
@@ -92,6 +120,7 @@ private:
 
 Object& AddTile(Object& column, std::string name) {
     Object& tile = kit::Node(column, std::move(name), {.size = kTileSize});
+    tile.Add<Covering>();
     kit::PopIn(tile);
     return tile;
 }

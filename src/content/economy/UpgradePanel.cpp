@@ -78,10 +78,6 @@ UpgradePopupEntry& AddRow(Object& card, int index, const UpgradeConfigData& opti
 
 }  // namespace
 
-float UpgradePanelReach() {
-    return kBottomGap + kCardSize.y + kit::kRibbonHeight / 2;
-}
-
 void BuildUpgradePanel(MainScene& main) {
     Object& card = kit::Card(kit::SafeArea(main.panels), "Upgrades",
                              {Vec2(kClosedPlace), kCardSize, anchor::kBottomRight})

@@ -6,6 +6,7 @@
 #include "meta/MetaGameCountFeedback.h"
 #include "platform/core/Time.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/Canvas.h"
 #include "snake/SnakeFeverWidget.h"
 #include "ui/hud/BoneWidget.h"
 #include "ui/hud/LevelEventWidget.h"
@@ -72,6 +73,7 @@ private:
 ProgressBarWidget& AddProgressBar(Object& hud) {
     constexpr float kWidth = LevelEventWidget::kBarWidth;
     Object& bar = kit::Node(hud, "Progress", {{0, -112}, {kWidth, 28}, anchor::kTop});
+    bar.Add<Covering>();
     bar.Add<LevelProgressionWidget>();
     ProgressBarWidget& widget = bar.Add<ProgressBarWidget>();
     bar.Add<HidesWhileCrossing>(widget, bar.Add<CanvasGroup>());
@@ -139,6 +141,7 @@ Object& AddCrossPromo(Object& hud) {
 
 SnakeFeverWidget& AddFeverGauge(Object& hud) {
     Object& gauge = kit::Panel(hud, {{0, 60}, {220, 24}, anchor::kBottom}, theme::kSmoke).Owner();
+    gauge.Add<Covering>();
     SnakeFeverWidget& widget = gauge.Add<SnakeFeverWidget>();
     widget.feverBar = kit::Panel(gauge, {.size = {212, 16}}, theme::kVideo);
     widget.colorGlow = theme::kCoin;

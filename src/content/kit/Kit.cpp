@@ -2,6 +2,7 @@
 
 #include "content/kit/Fittings.h"
 #include "foundation/UiPopup.h"
+#include "platform/ui/Canvas.h"
 #include "services/RewardVideoButton.h"
 
 namespace coil::kit {
@@ -89,6 +90,7 @@ Text& Caption(Object& parent, std::string_view text, const Spot& spot, float siz
 Text& Pill(Object& parent, std::string name, const Sprite& icon, const Spot& spot) {
     Object& pill = Panel(parent, spot, theme::kSmoke).Owner();
     pill.SetName(std::move(name));
+    pill.Add<Covering>();
     const float height = spot.size.y;
     const float textWidth = spot.size.x - height - 12;
     Icon(pill, icon, {{height / 2 + 2, 0}, Vec2(height - 8), anchor::kLeft});
@@ -110,6 +112,7 @@ Text& Ribbon(Object& card, std::string_view title, float width) {
 
 CardParts Card(Object& parent, std::string_view title, const Spot& spot) {
     Object& card = Node(parent, "Card", spot);
+    card.Add<Covering>();
     Panel(card, {{0, -8}, spot.size}, theme::kCardEdge, kCardRadius);
     Panel(card, {{}, spot.size}, kWhite, kCardRadius).blocksPointer = true;
     return {card, Ribbon(card, title, std::min(spot.size.x - 130, 300.0f))};

@@ -43,10 +43,11 @@ Text& Label(Object& parent, std::string_view text, const Spot& spot, float size 
 // Plain and wrapping, for white cards.
 Text& Caption(Object& parent, std::string_view text, const Spot& spot, float size = 26,
               Color color = theme::kInk);
-// A counter with an icon, and a small red count for a button's corner. The label's parent is the whole.
+// A counter with an icon, which covers the world, and a small red count for a button's corner. The label's
+// parent is the whole.
 Text& Pill(Object& parent, std::string name, const Sprite& icon, const Spot& spot);
 Text& Badge(Object& parent, std::string name);
-// A white card with a title ribbon over its top edge. It blocks the pointer.
+// A white card with a title ribbon over its top edge. It blocks the pointer, and covers the world.
 struct CardParts {
     Object& card;
     Text& title;

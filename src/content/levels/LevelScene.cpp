@@ -109,6 +109,7 @@ void BuildLevelScene(Scene& scene, const LevelPlan& plan, const LevelSupplies& s
     level.previousConnection = root.AddChild("Entrance", kForward * (plan.nearZ + kEntranceInset));
     level.spawnPoint = root.AddChild("Spawn", kForward * (plan.nearZ + kSpawnInset));
     level.nextConnection = root.AddChild("Exit", kForward * plan.farZ);
+    level.land = {OnGround(plan.coast.Lowest()), OnGround(plan.coast.Highest())};
     level.environment = BuildIsland(root, plan);
     BuildScenery(root, plan);
     level.enemyLevelSetup = AddEnemies(root, plan, supplies);

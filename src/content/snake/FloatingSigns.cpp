@@ -49,14 +49,13 @@ FloatingNumber& BuildMoneyNumber(Object& root) {
     return number;
 }
 
-// It rises clear of the head and its sign, is drawn over them, and stays whole at the screen's edge.
+// It rises clear of the head and its sign, is drawn over them, and stays whole on the screen, out from
+// under the interface.
 FloatingNumber& BuildRefusal(Object& root) {
     constexpr kit::Spot kText{{0, 40}, {160, 60}};
     FloatingNumber& refusal = MakeFloating(root, EffectsController::kFullSignScale);
     refusal.seconds = 0.8f;
     refusal.keptInView = 2.0f * glm::abs(kText.at) + kText.size;
-    // Out from under the columns of offers and chests, and the bars at the top.
-    refusal.clearOfEdges = {100, 130};
     root.Get<WorldCanvas>()->order = 1;
     kit::Label(root, "Full!", kText, 42).color = theme::kFullBelly;
     return refusal;

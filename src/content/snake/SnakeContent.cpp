@@ -1,6 +1,5 @@
 #include "content/snake/SnakeContent.h"
 
-#include "content/economy/Economy.h"
 #include "content/kit/Fittings.h"
 #include "content/kit/Theme.h"
 #include "content/snake/FloatingSigns.h"
@@ -65,8 +64,6 @@ void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
     follow.offset = tuning.offset;
     follow.speed = tuning.speed;
     follow.distancePerLevel = tuning.distancePerLevel;
-    // The booster popup is lower than the upgrade panel, so the panel's reach serves for both.
-    follow.panelHeight = UpgradePanelReach();
 
     Object& lens = rig.AddChild("Lens");
     lens.Add<CameraShake>().cameraShakeDuration = kShakeSeconds;

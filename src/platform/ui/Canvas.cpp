@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <optional>
+
 #include "platform/core/Screen.h"
 #include "platform/scene/Roster.h"
 #include "platform/ui/Controls.h"
@@ -23,6 +25,20 @@ void VisitBlockers(Vec2 screenPoint, Visitor visitor) {
             return true;
         });
     }
+}
+
+// The upright rectangle around a box as it is drawn, in canvas units.
+Area Around(const Box& box) {
+    const Area& area = box.area;
+    Area around{box.toCanvas(area.min), box.toCanvas(area.min)};
+    for (const Vec2& corner : {area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        around = {glm::min(around.min, box.toCanvas(corner)), glm::max(around.max, box.toCanvas(corner))};
+    }
+    return around.Within(box.clip);
+}
+
+bool IsDrawn(const Widget& widget) {
+    return (widget.image && widget.image->color.a > 0) || (widget.text && !widget.text->GetText().empty());
 }
 
 }  // namespace
@@ -84,6 +100,37 @@ bool Canvas::CanPress(const Button& button) {
     if (!button.IsRunning() || !button.interactable || !Box::Of(button.Owner()).takesPresses) return false;
     const Vec2 middle = ScreenPointOf(button.Owner());
     return Area{{}, Screen::Size()}.Contains(middle) && TopObjectAt(middle).Get() == &button.Owner();
+}
+
+std::span<const Area> Canvas::Covered(const Object* except) {
+    static std::vector<Area> covered;
+    covered.clear();
+    const auto isShown = [except](const Widget& widget, const Box& box) {
+        return box.takesPresses && &widget.object != except;
+    };
+    for (const Canvas* canvas : InOrder()) {
+        const Widget root(canvas->Owner());
+        VisitCanvas(root, Box::OfRoot(root), [&](const Widget& widget, const Box& box) {
+            if (!isShown(widget, box)) return false;
+            if (!widget.object.Get<Covering>()) {
+                if (widget.blocker) covered.push_back(Around(box));
+                return true;
+            }
+            std::optional<Area> whole;
+            VisitCanvas(widget, box, [&](const Widget& part, const Box& partBox) {
+                if (!isShown(part, partBox)) return false;
+                if (!part.blocker && !IsDrawn(part)) return true;
+                const Area drawn = Around(partBox);
+                whole =
+                    whole ? Area{glm::min(whole->min, drawn.min), glm::max(whole->max, drawn.max)} : drawn;
+                return true;
+            });
+            if (whole) covered.push_back(*whole);
+            return false;
+        });
+    }
+    for (Area& area : covered) area = {area.min * PixelsPerUnit(), area.max * PixelsPerUnit()};
+    return covered;
 }
 
 std::span<Canvas* const> Canvas::InOrder() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/ui/Layout.h"
 
 namespace coil {
 
@@ -34,6 +35,10 @@ public:
     static bool IsCovered();
     // Whether a tap on its middle would click it now.
     static bool CanPress(const Button& button);
+    // The parts of the screen, in pixels, that the interface covers now: a rectangle for each control
+    // that takes presses, and one for all that a `Covering` part draws. What is hidden, fading or sliding
+    // out covers nothing. `except`, with all under it, is left out.
+    static std::span<const Area> Covered(const Object* except = nullptr);
 
     // The running canvases, from the bottom up.
     static std::span<Canvas* const> InOrder();
@@ -43,6 +48,10 @@ public:
 
     int order = 0;
 };
+
+// Marks a part of the interface that covers the world while it is shown, though it may take no presses:
+// a counter, a bar, a card with the title over its edge.
+class Covering : public Component {};
 
 // The root of images and texts that stand in the world, in the x and y of its object, and are read
 // looking along +z. Cameras that see its layer draw it.

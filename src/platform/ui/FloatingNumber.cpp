@@ -1,11 +1,11 @@
 #include "platform/ui/FloatingNumber.h"
 
-#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Roster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InSight.h"
 
 namespace coil {
 namespace {
@@ -137,9 +137,8 @@ void FloatingNumber::KeepInView() {
     // At its full size, so that it does not slide about as it springs up.
     const Vec3 aside = camera->Owner().Rotation() * kRight * (canvas->unit * worldScale);
     const float pixelsPerUnit = Distance(Vec2(camera->WorldToScreen(place + aside)), Vec2(screen));
-    const Vec2 reach = keptInView * pixelsPerUnit / 2.0f + clearOfEdges * Canvas::PixelsPerUnit();
-    const Vec2 half = glm::min(reach, Screen::Size() / 2.0f);
-    const Vec2 inView = glm::clamp(Vec2(screen), half, Screen::Size() - half);
+    const Vec2 half = keptInView * pixelsPerUnit / 2.0f;
+    const Vec2 inView = KeptInSight({Vec2(screen) - half, Vec2(screen) + half}).Middle();
     if (inView != Vec2(screen)) Owner().SetPosition(camera->ScreenToWorld({inView, screen.z}));
 }
 

@@ -31,10 +31,8 @@ public:
     float gatherSeconds = 0.3f;
     float gatherReach = 1.6f;
     // In its own canvas units, about its origin: so much of it slides back onto the screen when it would
-    // leave it, and keeps so far from the screen's sides and from its top and bottom, in the units of the
-    // interface, out from under what lies there.
+    // leave it, or come under the interface.
     Vec2 keptInView{};
-    Vec2 clearOfEdges{};
 
 private:
     bool Absorbs(const FloatingNumber& newcomer) const;

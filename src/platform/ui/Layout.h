@@ -28,6 +28,10 @@ struct Area {
     Vec2 Middle() const { return At(Vec2(0.5f)); }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    // Those that only touch do not.
+    bool Overlaps(const Area& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Area&) const = default;
 

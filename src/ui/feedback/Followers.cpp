@@ -2,6 +2,7 @@
 
 #include "foundation/UIHelper.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/InSight.h"
 #include "platform/ui/Rect.h"
 
 namespace coil {
@@ -20,6 +21,7 @@ void UpdateUIPosition::LateStep() {
     const Vec3 place =
         UIHelper::ConvertWorldPositionToUIPosition(worldObject->Position(), *canvasRect, *camera);
     Owner().SetLocalPosition(place + Vec3(offset, 0));
+    KeepInSight(Owner());
 }
 
 }  // namespace coil

@@ -21,7 +21,8 @@ public:
     Ref<Object> follow;
 };
 
-// Keeps an element of the interface, anchored in the middle of its canvas, over an object in the world.
+// Keeps an element of the interface, anchored in the middle of its canvas, over an object in the world,
+// and whole on the screen clear of the rest of the interface.
 class UpdateUIPosition : public Component {
 public:
     static constexpr int kStepOrder = kAfterCameraStep;

@@ -1,5 +1,8 @@
 #include "platform/ui/CanvasTest.h"
 
+#include "platform/core/Screen.h"
+#include "platform/ui/InSight.h"
+
 namespace coil {
 namespace {
 
@@ -106,6 +109,69 @@ TEST_F(CanvasTest, AScrollViewClipsPressesGlidesAndStopsAtItsEnds) {
     EXPECT_NEAR(view.content->LocalPosition().y, 0, 0.01f);
     Tap(kMiddle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasTest, WhatIsCoveredIsTheShownControlsAndAllThatACoveringPartDraws) {
+    Object& button = Node(*canvas, {70, 880}, {100, 60}, anchor::kBottomLeft);
+    button.Add<Button>();
+    Node(*canvas, {0, -300}, {200, 200}).Add<Image>(Sprite{"square"});
+    CanvasGroup& bar = Node(*canvas, {0, 440}, {300, 40}).Add<CanvasGroup>();
+    bar.Owner().Add<Covering>();
+    Node(bar.Owner(), {0, -30}, {60, 60}).Add<Image>(Sprite{"square"});
+    Node(bar.Owner(), {100, 0}, {60, 20}).Add<Image>(Sprite{"square"}, kClear);
+
+    using Areas = std::vector<Area>;
+    const auto covered = [](const Object* except = nullptr) {
+        const std::span<const Area> found = Canvas::Covered(except);
+        return Areas(found.begin(), found.end());
+    };
+    // A control's rectangle; of a covering part only what is drawn, which may lie outside its own.
+    const Area buttonArea{{20, 850}, {120, 910}}, barArea{{240, 860}, {300, 920}};
+    EXPECT_EQ(covered(), (Areas{buttonArea, barArea}));
+    EXPECT_EQ(covered(&bar.Owner()), Areas{buttonArea});
+
+    Screen::Instance().Resize({405, 945}, {});
+    EXPECT_EQ(covered(&bar.Owner()), (Areas{{buttonArea.min * 0.75f, buttonArea.max * 0.75f}}));
+    Screen::Instance().Resize(Canvas::kDesignSize, {});
+
+    // Hidden, faded out, or sliding out and taking no presses.
+    const std::function<void()> hidings[] = {
+        [&] { bar.Owner().SetActive(false); },
+        [&] { bar.alpha = 0; },
+        [&] { bar.takesPresses = false; },
+    };
+    for (const auto& hide : hidings) {
+        hide();
+        EXPECT_EQ(covered(&button), Areas{});
+        bar.Owner().SetActive(true);
+        bar.alpha = 1;
+        bar.takesPresses = true;
+    }
+}
+
+TEST_F(CanvasTest, WhatIsKeptInSightStaysOnTheScreenAndMovesTheLeastOutFromUnderTheInterface) {
+    Object& column = Node(*canvas, {0, 0}, {100, 960}, anchor::kRight);
+    column.Get<Rect>()->pivot = anchor::kRight;
+    column.Add<Button>();
+    Object& bar = Node(*canvas, {0, 0}, {540, 60}, anchor::kTop);
+    bar.Get<Rect>()->pivot = anchor::kTop;
+    bar.Add<Button>();
+
+    const struct {
+        Vec2 from, to;
+        const char* what;
+    } cases[] = {
+        {{200, 400}, {200, 400}, "where it fits"},     {{420, 400}, {340, 400}, "beside a control"},
+        {{200, 880}, {200, 850}, "below the top bar"}, {{430, 890}, {340, 850}, "in the corner between them"},
+        {{-30, -20}, {0, 0}, "off the screen"},
+    };
+    for (const auto& [from, to, what] : cases) {
+        EXPECT_EQ(KeptInSight({from, from + Vec2(100, 50)}).min, to) << what;
+    }
+    EXPECT_EQ(KeptInSight({{460, 400}, {540, 450}}, &column).min, Vec2(460, 400))
+        << "not out from under itself";
+    Popup();
+    EXPECT_EQ(KeptInSight({{-30, 400}, {70, 450}}).min, Vec2(0, 400)) << "with no room at all";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/CanvasTest.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FloatingNumber.h"
+#include "platform/ui/Rect.h"
 
 namespace coil {
 namespace {
@@ -62,13 +64,18 @@ TEST_F(FloatingNumberTest, ThoseWithoutANumberNeverPileUp) {
     }
 }
 
-TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
+TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreenAndOutFromUnderTheInterface) {
     Object::Create("Camera").Add<Camera>().isMain = true;
+    // A column of controls down the right side of the screen.
+    Object& canvas = Object::Create("Canvas");
+    canvas.Add<Canvas>();
+    Object& column = canvas.AddChild("Column");
+    column.Add<Rect>(Vec2(100, 960), anchor::kRight).pivot = anchor::kRight;
+    column.Add<Button>();
     const Template<FloatingNumber> look("Full", [](Object& root) -> FloatingNumber& {
         root.Add<WorldCanvas>().unit = 0.01f;
         FloatingNumber& sign = root.Add<FloatingNumber>();
         sign.keptInView = {200, 100};
-        sign.clearOfEdges = {40, 30};
         return sign;
     });
     const Camera& camera = *Camera::Main();
@@ -76,12 +83,10 @@ TEST_F(FloatingNumberTest, OneThatKeepsInViewSlidesBackOntoTheScreen) {
         FloatingNumber& sign = look.Copy({.position = at});
         Frames(1);
         const Vec3 screen = camera.WorldToScreen(sign.Owner().Position());
-        const Vec2 clear = Vec2(40, 30) * Canvas::PixelsPerUnit();
-        const Vec2 half =
-            Vec2(camera.WorldToScreen(at + Vec3(1, 0.5f, 0)) - camera.WorldToScreen(at)) + clear;
+        const Vec2 half = Vec2(camera.WorldToScreen(at + Vec3(1, 0.5f, 0)) - camera.WorldToScreen(at));
         EXPECT_NEAR(screen.z, 10, 0.01f);
         EXPECT_GE(screen.x, half.x - 1) << at.x;
-        EXPECT_LE(screen.x, Screen::Size().x - half.x + 1) << at.x;
+        EXPECT_LE(screen.x, Screen::Size().x - 100 - half.x + 1) << at.x << " under the column";
         EXPECT_LE(screen.y, Screen::Size().y - half.y + 1) << at.x;
         if (std::abs(at.x) < 1) {
             EXPECT_NEAR(screen.x, camera.WorldToScreen(at).x, 1) << "it stays where it fits";
