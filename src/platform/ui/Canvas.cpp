@@ -64,8 +64,9 @@ Ref<Object> Canvas::TopObjectAt(Vec2 screenPoint) {
 bool Canvas::SteersFrom(Vec2 screenPoint) {
     bool steers = true;
     VisitBlockers(screenPoint, [&steers](const Widget& widget, const Box& box) {
-        // Controls keep their presses, and a list its scrolling.
-        steers = box.steersThrough && widget.blocker == widget.image;
+        // A button keeps its presses and a list its scrolling, even under an image that lies on them.
+        const bool isControl = widget.blocker != widget.image;
+        if (isControl || box.blocksPlay) steers = false;
     });
     return steers;
 }
@@ -79,11 +80,15 @@ bool Canvas::IsCovered() {
     return corner && corner == TopObjectAt(Screen::Size());
 }
 
-bool Canvas::CanPress(const Button& button) {
+bool Canvas::Shows(const Button& button) {
     // Most buttons are on hidden screens, which is far quicker to tell than what covers one.
     if (!button.IsRunning() || !button.interactable || !Box::Of(button.Owner()).takesPresses) return false;
     const Vec2 middle = ScreenPointOf(button.Owner());
     return Area{{}, Screen::Size()}.Contains(middle) && TopObjectAt(middle).Get() == &button.Owner();
+}
+
+bool Canvas::CanPress(const Button& button) {
+    return Shows(button) && button.IsSettled(Box::Of(button.Owner()).Middle());
 }
 
 std::span<Canvas* const> Canvas::InOrder() {

@@ -27,12 +27,14 @@ public:
     static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
     static Ref<Object> TopObjectAt(Vec2 screenPoint);
     static bool IsBlockedAt(Vec2 screenPoint);
-    // Whether a drag that starts here is the joystick: nothing blocks it, or only the background of a
-    // panel that lets the snake be steered through it.
+    // Whether a drag that starts here is the joystick: it is unless something under it, on top or not, is
+    // a control or belongs to a popup that blocks play.
     static bool SteersFrom(Vec2 screenPoint);
     // Whether something blocks the whole screen, as the backdrop of a popup does.
     static bool IsCovered();
-    // Whether a tap on its middle would click it now.
+    // Whether it is shown, with nothing over its middle, where a tap would reach it.
+    static bool Shows(const Button& button);
+    // Whether a tap on its middle would click it now: it is shown there, and has settled.
     static bool CanPress(const Button& button);
 
     // The running canvases, from the bottom up.

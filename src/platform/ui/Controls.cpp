@@ -45,6 +45,28 @@ float Button::Squash() const {
            (squashAtChange - 1) * Decay(kSpringRate, seconds) * std::cos(kSpringRadiansPerSecond * seconds);
 }
 
+void Button::Seen(Vec2 where) {
+    const std::uint64_t shown = Parts();
+    const bool steady = seenFrame == Time::Frame() - 1 && where == middle && shown == parts;
+    if (!steady) settlesAt = Time::RealNow() + kSettleSeconds;
+    middle = where;
+    parts = shown;
+    seenFrame = Time::Frame();
+}
+
+bool Button::IsSettled(Vec2 where) const {
+    return seenFrame == Time::Frame() && where == middle && Parts() == parts && Time::RealNow() >= settlesAt;
+}
+
+std::uint64_t Button::Parts() const {
+    std::uint64_t shown = 0;
+    const auto children = Owner().Children();
+    for (size_t i = 0; i < std::min<size_t>(children.size(), 64); ++i) {
+        if (children[i]->IsActive()) shown |= std::uint64_t{1} << i;
+    }
+    return shown;
+}
+
 float Slider::Value() const {
     return value;
 }
