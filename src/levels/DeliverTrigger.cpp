@@ -32,9 +32,9 @@ void DeliverTrigger::OnContactLasts(Collider& other) {
     counter = 0;
 }
 
-float DeliverTrigger::UnloadProgress() const {
+std::optional<float> DeliverTrigger::Hold() const {
     const int left = snake ? snake->snakeBelly->BoneCount() : 0;
-    if (left == 0 || unloading == 0) return -1;
+    if (!IsCounting() || left == 0 || unloading == 0) return std::nullopt;
     // The next bone's wait counts too, so that it fills smoothly.
     const float unloaded = static_cast<float>(unloading - left) + Clamp01(counter / delay);
     return Clamp01(unloaded / static_cast<float>(unloading));

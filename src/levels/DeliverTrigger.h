@@ -14,9 +14,9 @@ public:
     void OnContactBegins(Collider& other) override;
     void OnContactLasts(Collider& other) override;
 
-    // How far the unloading of the belly has come since the head came in, from 0 to 1; -1 while there is
-    // nothing to unload.
-    float UnloadProgress() const;
+    // Its hold is the unloading of the belly: how much of what the belly held when the head came in has
+    // gone, while there is something left.
+    std::optional<float> Hold() const override;
 
     Ref<MoneyMachine> moneyMachine;
     // Where the bones jump to.
