@@ -13,6 +13,15 @@
 #include "snake/Snake.h"
 
 namespace coil {
+namespace {
+
+// Where a rectangle of this size around a canvas point lies whole on the screen, whatever the camera does.
+Vec2 KeepWhole(Vec2 point, Vec2 size) {
+    const Vec2 margin = size / 2.0f;
+    return glm::clamp(point, margin, Canvas::Size() - margin);
+}
+
+}  // namespace
 
 float Trigger::HoldSeconds() {
     return DataManager::Require().GameData()->gameplayData->upgradeDelay;
@@ -56,11 +65,8 @@ void TriggerFeedback::LateStep() {
 
     fill->fillAmount = *hold;
     const Vec3 over = Owner().Position() + kUp * (lift * Snake::Require().HeadScale());
-    const Vec3 viewport = camera->WorldToViewport(over);
-    // It stays whole on the screen, whatever the camera does.
-    const Vec2 room = Canvas::Size(), margin = gauge->Get<Rect>()->size / 2.0f;
-    const Vec2 place = glm::clamp(Vec2(viewport) * room + Vec2(0, rise), margin, room - margin);
-    gauge->SetLocalPosition({place, 0});
+    const Vec2 place = Vec2(camera->WorldToViewport(over)) * Canvas::Size() + Vec2(0, rise);
+    gauge->SetLocalPosition({KeepWhole(place, gauge->Get<Rect>()->size), 0});
 }
 
 }  // namespace coil
