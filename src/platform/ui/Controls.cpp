@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/core/Time.h"
@@ -61,7 +62,8 @@ bool Button::IsSettled(Vec2 where) const {
 std::uint64_t Button::Parts() const {
     std::uint64_t shown = 0;
     const auto children = Owner().Children();
-    for (size_t i = 0; i < std::min<size_t>(children.size(), 64); ++i) {
+    const size_t counted = std::min<size_t>(children.size(), std::numeric_limits<std::uint64_t>::digits);
+    for (size_t i = 0; i < counted; ++i) {
         if (children[i]->IsActive()) shown |= std::uint64_t{1} << i;
     }
     return shown;

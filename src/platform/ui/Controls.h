@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/CallbackList.h"
 #include "platform/scene/Object.h"
 
