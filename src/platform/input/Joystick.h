@@ -9,8 +9,8 @@
 namespace coil {
 
 // The rig of the virtual joystick, on a canvas. A drag steers unless it starts on a control or on a popup
-// that blocks play (`Canvas::SteersFrom`); the arrow keys and WASD drive the same axes. Without a running
-// rig the axes rest at 0.
+// that blocks play (`PointerRouter`); the arrow keys and WASD drive the same axes. Without a running rig
+// the axes rest at 0.
 class Joystick : public Component {
 public:
     static bool IsRigEnabled();

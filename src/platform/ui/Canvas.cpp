@@ -61,14 +61,12 @@ Ref<Object> Canvas::TopObjectAt(Vec2 screenPoint) {
     return top;
 }
 
-bool Canvas::SteersFrom(Vec2 screenPoint) {
-    bool steers = true;
-    VisitBlockers(screenPoint, [&steers](const Widget& widget, const Box& box) {
-        // A button keeps its presses and a list its scrolling, even under an image that lies on them.
-        const bool isControl = widget.blocker != widget.image;
-        if (isControl || box.blocksPlay) steers = false;
+bool Canvas::BlocksPlayAt(Vec2 screenPoint) {
+    bool blocks = false;
+    VisitBlockers(screenPoint, [&blocks](const Widget& widget, const Box& box) {
+        blocks = blocks || (widget.blocker == widget.image && box.blocksPlay);
     });
-    return steers;
+    return blocks;
 }
 
 bool Canvas::IsBlockedAt(Vec2 screenPoint) {

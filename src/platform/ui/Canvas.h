@@ -27,9 +27,8 @@ public:
     static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
     static Ref<Object> TopObjectAt(Vec2 screenPoint);
     static bool IsBlockedAt(Vec2 screenPoint);
-    // Whether a drag that starts here is the joystick: it is unless something under it, on top or not, is
-    // a control or belongs to a popup that blocks play.
-    static bool SteersFrom(Vec2 screenPoint);
+    // Whether the ground or a card of a popup that blocks play lies under a screen point, on top or not.
+    static bool BlocksPlayAt(Vec2 screenPoint);
     // Whether something blocks the whole screen, as the backdrop of a popup does.
     static bool IsCovered();
     // Whether it is shown, with nothing over its middle, where a tap would reach it.

@@ -48,13 +48,13 @@ void PointerRouter::Route() {
 
 PointerRouter::Grip PointerRouter::Take(const Finger& finger) {
     const Ref<Object> top = Canvas::TopObjectAt(finger.start);
-    Grip grip{.finger = finger.id,
-              .scrollView = ScrollViewAround(top),
-              .steers = Canvas::SteersFrom(finger.start),
-              .lastPosition = finger.start};
+    Grip grip{.finger = finger.id, .scrollView = ScrollViewAround(top), .lastPosition = finger.start};
+    if (top) grip.button = top->Get<Button>();
+    // A list keeps a drag that starts on what it holds, and a popup that blocks play one that starts on
+    // whatever lies over it. What a card covers is out of reach, and keeps nothing.
+    grip.steers = !grip.button && !grip.scrollView && !Canvas::BlocksPlayAt(finger.start);
     // A finger that catches a gliding list only stops it.
     grip.scrolls = grip.scrollView && grip.scrollView->IsGliding();
-    if (top) grip.button = top->Get<Button>();
     return grip;
 }
 

@@ -76,6 +76,9 @@ TEST_F(InputTest, AFingerKeepsWhatItCameDownOn) {
 }
 
 TEST_F(InputTest, ADragSteersUnlessItStartsOnAControlOrOnAPopupThatBlocksPlay) {
+    Object& lower = Object::Create("Lower");
+    lower.Add<Canvas>().order = -1;
+    CountingButton(lower, {-50, 300});
     Object& panel = Node(*canvas, {0, 300}, {500, 300});
     panel.Add<CanvasGroup>().blocksPlay = false;
     panel.Add<Image>(Sprite{"square"}).blocksPointer = true;
@@ -91,7 +94,7 @@ TEST_F(InputTest, ADragSteersUnlessItStartsOnAControlOrOnAPopupThatBlocksPlay) {
         bool steers;
     } cases[] = {
         {"open ground", kMiddle + Vec2(0, -300), true},
-        {"the panel's ground", kMiddle + Vec2(-50, 300), true},
+        {"the panel's ground, over a button that it covers", kMiddle + Vec2(-50, 300), true},
         {"the panel's button", kMiddle + Vec2(100, 300), false},
         {"an image in the panel's list", kMiddle + Vec2(-150, 300), false},
     };
@@ -103,12 +106,10 @@ TEST_F(InputTest, ADragSteersUnlessItStartsOnAControlOrOnAPopupThatBlocksPlay) {
         return steers;
     };
     for (const auto& [what, start, steers] : cases) EXPECT_EQ(drag(start), steers) << what;
-    EXPECT_EQ(clicks, 1) << "a press on the button is a press";
+    EXPECT_EQ(clicks, 1) << "a press on the panel's button is a press, and only that";
     EXPECT_GT(list.content->LocalPosition().y, 0) << "the list scrolls";
 
     // One that blocks play keeps the drag, even under a panel that does not.
-    Object& lower = Object::Create("Lower");
-    lower.Add<Canvas>().order = -1;
     Node(lower, {}, Canvas::Size()).Add<Image>(Sprite{"square"}).blocksPointer = true;
     EXPECT_FALSE(drag(kMiddle + Vec2(-50, 300)));
     EXPECT_FALSE(drag(kMiddle + Vec2(0, -300)));
