@@ -27,14 +27,16 @@ void DeliverTrigger::OnContactBegins(Collider&) {
 }
 
 void DeliverTrigger::OnContactLasts(Collider& other) {
-    if (!HeldFor(delay, other)) return;
-    snake->DeliverBone(deliveryPosition, moneyMachine);
-    counter = 0;
+    if (HeldFor(delay, other)) {
+        snake->DeliverBone(deliveryPosition, moneyMachine);
+        counter = 0;
+    }
+    held = Unloaded();
 }
 
-float DeliverTrigger::UnloadProgress() const {
+std::optional<float> DeliverTrigger::Unloaded() const {
     const int left = snake ? snake->snakeBelly->BoneCount() : 0;
-    if (left == 0 || unloading == 0) return -1;
+    if (left == 0 || unloading == 0) return std::nullopt;
     // The next bone's wait counts too, so that it fills smoothly.
     const float unloaded = static_cast<float>(unloading - left) + Clamp01(counter / delay);
     return Clamp01(unloaded / static_cast<float>(unloading));

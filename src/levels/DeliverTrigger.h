@@ -14,15 +14,15 @@ public:
     void OnContactBegins(Collider& other) override;
     void OnContactLasts(Collider& other) override;
 
-    // How far the unloading of the belly has come since the head came in, from 0 to 1; -1 while there is
-    // nothing to unload.
-    float UnloadProgress() const;
-
     Ref<MoneyMachine> moneyMachine;
     // Where the bones jump to.
     Ref<Object> deliveryPosition;
 
 private:
+    // Its hold shows the unloading of the belly: how much of what the belly held when the head came in has
+    // gone, while there is something left.
+    std::optional<float> Unloaded() const;
+
     Ref<Snake> snake;
     // Seconds between two bones.
     float delay = 0;

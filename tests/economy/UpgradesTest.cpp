@@ -4,6 +4,7 @@
 #include "economy/upgrades/UpgradeConfigData.h"
 #include "economy/upgrades/UpgradePopup.h"
 #include "economy/upgrades/UpgradePopupEntry.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 
 namespace coil {
@@ -14,7 +15,8 @@ protected:
     void OpenPanel() {
         LaunchAtLevel(2);
         Panel().Show();
-        Seconds(0.5f);
+        // It slides in, and then its buttons settle.
+        Seconds(0.5f + Button::kSettleSeconds);
     }
 
     static UpgradePopup& Panel() { return *UpgradePopup::instance; }
@@ -53,7 +55,8 @@ TEST_F(UpgradesTest, AVideoUpgradesOnceARunAndThreeTimesADay) {
 
     now += 24 * 3600;
     Panel().UpdateValues();
-    EXPECT_TRUE(FindButton("UpgradeSpeed"));
+    EXPECT_TRUE(Until([this] { return static_cast<bool>(FindButton("UpgradeSpeed")); },
+                      Button::kSettleSeconds + 0.1f));
 }
 
 TEST_F(UpgradesTest, ARowWhoseVideoFailsTakesTheCoinsThatHaveComeInSince) {

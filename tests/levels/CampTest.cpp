@@ -1,5 +1,4 @@
 #include "economy/upgrades/UpgradePopup.h"
-#include "levels/HoldGauge.h"
 #include "levels/Money.h"
 #include "levels/MoneyMachine.h"
 #include "levels/UpgradeTrigger.h"
@@ -96,7 +95,7 @@ TEST_F(CampTest, APadsGaugeFillsInSightOverTheSnakeWhileTheHeadHoldsIt) {
         {*TheLevel().upgrade, [] { return UpgradePopup::instance->isOpen; }},
     };
     for (const auto& [zone, done] : cases) {
-        const HoldGauge& gauge = *zone.Owner().Get<HoldGauge>();
+        const TriggerFeedback& gauge = *zone.Owner().Get<TriggerFeedback>();
         EXPECT_FALSE(gauge.gauge->IsActive());
         StandIn(zone);
         Frames(2);

@@ -97,18 +97,10 @@ Ref<Button> GameTest::FindButton(std::string_view name) const {
 }
 
 void GameTest::Tap(std::string_view name) {
-    // A button that is still moving in would slip from under the finger.
-    Vec2 point{-1};
-    const auto standsStill = [&] {
-        const Ref<Button> button = FindButton(name);
-        const Vec2 before = std::exchange(point, button ? Canvas::ScreenPointOf(button->Owner()) : Vec2(-1));
-        return button && Distance(before, point) < 1;
-    };
-    for (float waited = 0; !standsStill(); waited += frameSeconds) {
-        ASSERT_LT(waited, 2) << name << " cannot be pressed";
-        Frames(1);
-    }
-    TapAt(point);
+    // One that has just come, or is still moving in, takes no tap yet.
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(FindButton(name)); }, 2))
+        << name << " cannot be pressed";
+    TapAt(Canvas::ScreenPointOf(FindButton(name)->Owner()));
 }
 
 void GameTest::TapAt(Vec2 screenPoint) {

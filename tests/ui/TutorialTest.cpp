@@ -4,6 +4,8 @@
 #include "levels/EnemyLevelSetup.h"
 #include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
+#include "levels/Money.h"
+#include "levels/MoneyMachine.h"
 #include "levels/UpgradeTrigger.h"
 #include "platform/ui/Graphics.h"
 #include "support/FieldTest.h"
@@ -141,18 +143,44 @@ TEST_F(TutorialTest, AGameStoppedOnTheWayOutOfTheFirstLevelFinishesTheTutorialIn
     EXPECT_EQ(World::FindAll<Tutorial>().size(), 0u);
 }
 
-TEST_F(TutorialTest, ALaterLevelBringsTheTutorialOnlyForTheStepsThatItCanTeach) {
+// Whatever the save holds, a player on a later level who unloads, picks up the bills and buys an upgrade
+// has the tutorial behind them for good: no lesson is left, the screen offers what it held back, and the
+// tutorial has finished once at most.
+TEST_F(TutorialTest, ALaterLevelLeavesTheTutorialFinishedOnceWhateverIsStored) {
+    int finishedBefore = 0;
     for (int stored = 0; stored <= 8; ++stored) {
         SCOPED_TRACE(stored);
         store = std::make_shared<MemoryStore>();
         Store("TUTORIAL", stored);
         LaunchAtLevel(1);
-        const bool due = stored >= 4 && stored <= 7;
-        ASSERT_EQ(Tutorial::Find().IsSome(), due);
-        if (!due) continue;
+        // Just enough for the first upgrade.
+        Belly().AddValue(8, 16);
+        PutSnakeAt(TheLevel().deliver->Owner().Position());
+        ASSERT_TRUE(Until([&] { return Bones() == 0; }, 5));
+        Seconds(4);
+        for (const auto& pile : TheLevel().deliver->moneyMachine->moneyPile) {
+            PutSnakeAt(pile->Owner().Position());
+            Seconds(0.1f);
+        }
+        PutSnakeAt(TheLevel().upgrade->Owner().Position());
+        Tap("UpgradeSpeed");
+        Frames(2);
+
+        const auto expectOver = [&](const char* when) {
+            EXPECT_TRUE(InGameScreen::instance->SkinsButton->IsActive()) << when;
+            EXPECT_EQ(Hint(), "") << when;
+            EXPECT_TRUE(std::ranges::all_of(World::FindAll<Tutorial>(), [](Ref<Tutorial> tutorial) {
+                return tutorial->TutoFinished();
+            })) << when;
+            EXPECT_LE(Reports("Tutorial:Finish") - finishedBefore, 1) << when;
+        };
+        expectOver("at once");
         LevelLoaderAsync::Require().LoadNextLevel();
         Seconds(1);
-        EXPECT_EQ(World::FindAll<Tutorial>().size(), 1u);
+        KillAndRelaunch();
+        Frames(2);
+        expectOver("in the next game");
+        finishedBefore = Reports("Tutorial:Finish");
     }
 }
 

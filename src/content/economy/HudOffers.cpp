@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "content/MainScene.h"
 #include "content/economy/Economy.h"
 #include "content/economy/EconomyTuning.h"
@@ -26,39 +24,22 @@ constexpr float kColumnInset = 56;
 constexpr float kBarTop = 152;
 constexpr float kChestsTop = 340;
 constexpr int kChestWidgets = 3;
-// A tile that has just come, moved to another place, or changed its offer where it is, does nothing with
-// a tap for so long: a tap aimed at the offer that was there never takes the one that replaced it.
-constexpr float kSettleSeconds = 0.3f;
-// More than any tile has.
-constexpr size_t kMostFaces = 8;
 
 // A tile that takes the first place in its column that the tiles before it leave free, popping up as it
-// comes. While it settles a clear cover over it keeps a tap from its offer, and from the ground under it,
-// where the tap would start steering.
+// comes and sliding as they come and go.
 class Tile : public Component {
 public:
-    Tile(Tween& entrance, Object& cover) : entrance(entrance), cover(cover) {}
+    explicit Tile(Tween& entrance) : entrance(entrance) {}
 
     void OnEnabled() override {
         entrance->PlayFrom(0);
-        place = Place();
-        face = Face();
-        Owner().SetLocalPosition(place);
-        Unsettle();
+        Owner().SetLocalPosition(Place());
     }
 
     void LateStep() override {
         constexpr float kSlideSpeed = 700;
-        const Vec3 goal = Place();
-        const std::bitset<kMostFaces> shown = Face();
-        if (goal != place || shown != face) {
-            place = goal;
-            face = shown;
-            Unsettle();
-        }
         Owner().SetLocalPosition(
-            MoveTowards(Owner().LocalPosition(), place, kSlideSpeed * Time::RealDelta()));
-        cover->SetActive(Time::RealNow() < settlesAt);
+            MoveTowards(Owner().LocalPosition(), Place(), kSlideSpeed * Time::RealDelta()));
     }
 
 private:
@@ -95,42 +76,14 @@ private:
         return {};
     }
 
-    // Which of its faces are shown, one bit for each: an offer or its countdown, a chest on its way or
-    // ready. It is worked out every frame, so it takes no memory.
-    std::bitset<kMostFaces> Face() const {
-        std::bitset<kMostFaces> shown;
-        size_t bit = 0;
-        for (const Object* part : Owner().Children()) {
-            if (part != cover.Get() && bit < kMostFaces) shown[bit++] = part->IsActive();
-        }
-        return shown;
-    }
-
-    void Unsettle() {
-        settlesAt = Time::RealNow() + kSettleSeconds;
-        cover->SetActive(true);
-    }
-
     Ref<Tween> entrance;
-    Ref<Object> cover;
-    Vec3 place{};
-    std::bitset<kMostFaces> face;
-    double settlesAt = 0;
 };
 
 Object& AddTile(Object& column, std::string name) {
     Object& tile = kit::Node(column, std::move(name), {.size = kTileSize});
     tile.Add<Covering>();
-    kit::PopIn(tile);
+    tile.Add<Tile>(kit::PopIn(tile));
     return tile;
-}
-
-// Once its faces are on it: the cover goes over them all.
-void Settle(Object& tile) {
-    Image& cover = kit::Panel(tile, {.size = kTileSize}, kClear, 20);
-    cover.Owner().SetName("Settling");
-    cover.blocksPointer = true;
-    tile.Add<Tile>(*tile.Get<Tween>(), cover.Owner());
 }
 
 Text& AddFootText(Object& tile, std::string_view text) {
@@ -169,7 +122,6 @@ BoosterWidget& AddBooster(Object& bar, const std::string& name, const Sprite& ic
     widget.videoLoadingIcon = offer.icons.loading;
     widget.boosterFeedbackButton = countdown;
     widget.boosterFeedbackText = AddFootText(countdown, "");
-    Settle(tile);
     return widget;
 }
 
@@ -192,7 +144,6 @@ CashBoosterWidget& AddCashOffer(Object& bar, const Content& content) {
     widget.QuantityText = offer.label;
     widget.Data = content.cash;
     kit::OnClick(offer.button, widget, &CashBoosterWidget::ShowVR);
-    Settle(tile);
     return widget;
 }
 
@@ -214,7 +165,6 @@ ChestWidgetUI& AddChest(Object& area, int number) {
     widget.readyChest = AddChestFace(tile, "Ready", theme::kGreenButton);
     kit::Bob(kit::Icon(*widget.readyChest, {"chest"}, kTileIcon).Owner(), {0, 4});
     AddFootText(*widget.readyChest, "Open");
-    Settle(tile);
     return widget;
 }
 

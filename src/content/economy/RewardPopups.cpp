@@ -109,7 +109,7 @@ void BuildResultPopup(Object& popups) {
 void BuildBoosterPopup(Object& popups, const Content& content) {
     constexpr Vec2 kSize{470, 230};
     BoostersPopup& popup = kit::AddView<BoostersPopup>(popups, "BoostersPopup");
-    popup.Owner().Get<CanvasGroup>()->steersThrough = true;
+    popup.Owner().Get<CanvasGroup>()->blocksPlay = false;
     const kit::CardParts parts =
         kit::Furnish(popup, "", {{-35 - kSize.x / 2, 144}, kSize, anchor::kBottomRight}, false);
     popup.Title = parts.title;

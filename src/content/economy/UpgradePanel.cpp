@@ -87,7 +87,7 @@ void BuildUpgradePanel(MainScene& main) {
     group.alpha = 0;
     group.takesPresses = false;
     // The thumb that stopped the snake on the pad is on the panel now, and walks it off from there.
-    group.steersThrough = true;
+    group.blocksPlay = false;
 
     UpgradePopup& panel = card.Add<UpgradePopup>();
     panel.canvasGroup = group;

@@ -5,7 +5,6 @@
 #include "content/levels/Island.h"
 #include "foundation/Layers.h"
 #include "levels/DeliverTrigger.h"
-#include "levels/HoldGauge.h"
 #include "levels/MoneyMachine.h"
 #include "levels/NextLevelTrigger.h"
 #include "levels/UpgradeTrigger.h"
@@ -70,15 +69,15 @@ Image& PaintCircle(Object& zone, Color color, const Sprite& icon) {
     return fill;
 }
 
-void ShowHold(Trigger& trigger, Image& fill) {
+TriggerFeedback& ShowHold(Trigger& trigger) {
     TriggerFeedback& feedback = trigger.Owner().Add<TriggerFeedback>();
     feedback.trigger = trigger;
-    feedback.circle = fill;
+    return feedback;
 }
 
 // A bright ring that fills on a dark disc with a white rim, so that it reads over sand, grass and snow.
-HoldGauge& AddGauge(Object& zone, Color color, const Sprite& icon) {
-    Object& screen = zone.AddChild("Gauge");
+void AddGauge(TriggerFeedback& feedback, Color color, const Sprite& icon) {
+    Object& screen = feedback.Owner().AddChild("Gauge");
     screen.Add<Canvas>().order = kUnderInterface;
     Object& dial = kit::Node(screen, "Dial", {{}, Vec2(kGaugeSize), anchor::kBottomLeft});
     kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize)});
@@ -89,11 +88,8 @@ HoldGauge& AddGauge(Object& zone, Color color, const Sprite& icon) {
     kit::Icon(dial, {"disc"}, {.size = Vec2(kGaugeSize - 12 - 2 * kGaugeRing)}, theme::kInk);
     kit::Icon(dial, icon, {.size = Vec2(kGaugeSize * 0.4f)});
     dial.SetActive(false);
-
-    HoldGauge& gauge = zone.Add<HoldGauge>();
-    gauge.gauge = dial;
-    gauge.fill = fill;
-    return gauge;
+    feedback.gauge = dial;
+    feedback.fill = fill;
 }
 
 // Two poles with a string of pennants, which can be seen from across the island.
@@ -141,19 +137,15 @@ void BuildDropOff(Object& parent, Vec3 place, MoneyMachine& machine, Object& hop
     trigger.deliveryPosition = hopper;
     // It starts over with every bone, so a fill would only flicker. The gauge shows the whole belly.
     PaintCircle(zone, kDropOffColor, {"bone"});
-    AddGauge(zone, kDropOffColor, {"bone"}).progress = [trigger = Ref(trigger)] {
-        return trigger->UnloadProgress();
-    };
+    AddGauge(ShowHold(trigger), kDropOffColor, {"bone"});
 }
 
 void BuildUpgradeZone(Object& parent, Vec3 place) {
     Object& zone = AddRoundZone(parent, "UpgradeZone", place);
     Image& fill = PaintCircle(zone, kUpgradeColor, {"arrow_up"});
-    UpgradeTrigger& trigger = zone.Add<UpgradeTrigger>();
-    ShowHold(trigger, fill);
-    AddGauge(zone, kUpgradeColor, {"arrow_up"}).progress = [trigger = Ref(trigger)] {
-        return trigger->blocked ? -1 : trigger->GetRatio();
-    };
+    TriggerFeedback& feedback = ShowHold(zone.Add<UpgradeTrigger>());
+    feedback.circle = fill;
+    AddGauge(feedback, kUpgradeColor, {"arrow_up"});
 }
 
 Object& BuildWayOut(Object& parent, Vec3 place) {
@@ -162,7 +154,7 @@ Object& BuildWayOut(Object& parent, Vec3 place) {
     Object& zone = AddWayOutZone(stage);
     Image& fill = PaintCircle(zone, theme::kVideo, {"skip"});
     fill.Owner().Parent()->SetLocalRotation(FromEuler({90, -90, 0}));
-    ShowHold(zone.Add<NextLevelTrigger>(), fill);
+    ShowHold(zone.Add<NextLevelTrigger>()).circle = fill;
     zone.Add<TryShowRateUs>();
     AddSparkles(zone);
     stage.AddChild("Arch", kForward * 1.5f).Add<MeshRenderer>(MakeArch(), MakeMaterial({.gloss = 0.3f}));

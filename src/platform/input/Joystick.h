@@ -8,8 +8,9 @@
 
 namespace coil {
 
-// The rig of the virtual joystick, on a canvas. A drag that starts anywhere but on a control steers;
-// the arrow keys and WASD drive the same axes. Without a running rig the axes rest at 0.
+// The rig of the virtual joystick, on a canvas. A drag steers unless it starts on a control or on a popup
+// that blocks play (`PointerRouter`); the arrow keys and WASD drive the same axes. Without a running rig
+// the axes rest at 0.
 class Joystick : public Component {
 public:
     static bool IsRigEnabled();

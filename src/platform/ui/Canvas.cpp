@@ -77,13 +77,12 @@ Ref<Object> Canvas::TopObjectAt(Vec2 screenPoint) {
     return top;
 }
 
-bool Canvas::SteersFrom(Vec2 screenPoint) {
-    bool steers = true;
-    VisitBlockers(screenPoint, [&steers](const Widget& widget, const Box& box) {
-        // Controls keep their presses, and a list its scrolling.
-        steers = box.steersThrough && widget.blocker == widget.image;
+bool Canvas::BlocksPlayAt(Vec2 screenPoint) {
+    bool blocks = false;
+    VisitBlockers(screenPoint, [&blocks](const Widget& widget, const Box& box) {
+        blocks = blocks || (widget.blocker == widget.image && box.blocksPlay);
     });
-    return steers;
+    return blocks;
 }
 
 bool Canvas::IsBlockedAt(Vec2 screenPoint) {
@@ -95,11 +94,15 @@ bool Canvas::IsCovered() {
     return corner && corner == TopObjectAt(Screen::Size());
 }
 
-bool Canvas::CanPress(const Button& button) {
+bool Canvas::Shows(const Button& button) {
     // Most buttons are on hidden screens, which is far quicker to tell than what covers one.
     if (!button.IsRunning() || !button.interactable || !Box::Of(button.Owner()).takesPresses) return false;
     const Vec2 middle = ScreenPointOf(button.Owner());
     return Area{{}, Screen::Size()}.Contains(middle) && TopObjectAt(middle).Get() == &button.Owner();
+}
+
+bool Canvas::CanPress(const Button& button) {
+    return Shows(button) && button.IsSettled(Box::Of(button.Owner()).Middle());
 }
 
 std::span<const Area> Canvas::Covered(const Object* except) {

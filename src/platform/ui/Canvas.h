@@ -28,12 +28,13 @@ public:
     static std::vector<Ref<Object>> ObjectsAt(Vec2 screenPoint);
     static Ref<Object> TopObjectAt(Vec2 screenPoint);
     static bool IsBlockedAt(Vec2 screenPoint);
-    // Whether a drag that starts here is the joystick: nothing blocks it, or only the background of a
-    // panel that lets the snake be steered through it.
-    static bool SteersFrom(Vec2 screenPoint);
+    // Whether the ground or a card of a popup that blocks play lies under a screen point, on top or not.
+    static bool BlocksPlayAt(Vec2 screenPoint);
     // Whether something blocks the whole screen, as the backdrop of a popup does.
     static bool IsCovered();
-    // Whether a tap on its middle would click it now.
+    // Whether it is shown, with nothing over its middle, where a tap would reach it.
+    static bool Shows(const Button& button);
+    // Whether a tap on its middle would click it now: it is shown there, and has settled.
     static bool CanPress(const Button& button);
     // The parts of the screen, in pixels, that the interface covers now: a rectangle for each control
     // that takes presses, and one for all that a `Covering` part draws. What is hidden, fading or sliding

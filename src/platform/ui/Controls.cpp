@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/core/Time.h"
@@ -43,6 +44,29 @@ float Button::Squash() const {
     if (held) return Lerp(kHeldSquash, squashAtChange, Decay(kSquashRate, seconds));
     return 1 +
            (squashAtChange - 1) * Decay(kSpringRate, seconds) * std::cos(kSpringRadiansPerSecond * seconds);
+}
+
+void Button::Seen(Vec2 where) {
+    const std::uint64_t shown = Parts();
+    const bool steady = seenFrame == Time::Frame() - 1 && where == middle && shown == parts;
+    if (!steady) settlesAt = Time::RealNow() + kSettleSeconds;
+    middle = where;
+    parts = shown;
+    seenFrame = Time::Frame();
+}
+
+bool Button::IsSettled(Vec2 where) const {
+    return seenFrame == Time::Frame() && where == middle && Parts() == parts && Time::RealNow() >= settlesAt;
+}
+
+std::uint64_t Button::Parts() const {
+    std::uint64_t shown = 0;
+    const auto children = Owner().Children();
+    const size_t counted = std::min<size_t>(children.size(), std::numeric_limits<std::uint64_t>::digits);
+    for (size_t i = 0; i < counted; ++i) {
+        if (children[i]->IsActive()) shown |= std::uint64_t{1} << i;
+    }
+    return shown;
 }
 
 float Slider::Value() const {

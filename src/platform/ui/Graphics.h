@@ -28,7 +28,7 @@ public:
     // The share that is drawn, clamped to 0..1. A frame that is partly filled keeps its round end.
     float fillAmount = 1;
     Fill fill = Fill::LeftToRight;
-    // Keeps the pointer from what lies under it, the joystick included.
+    // Keeps the pointer from what lies under it. In a popup that blocks play it keeps the joystick too.
     bool blocksPointer = false;
 };
 
@@ -59,9 +59,9 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool takesPresses = true;
-    // A drag that starts on what lies below it, its controls aside, steers as it would on open ground:
-    // the player walks away from such a panel where the thumb already is.
-    bool steersThrough = false;
+    // Whether it is a popup that blocks play: a drag that starts on what keeps the pointer in it does not
+    // steer. A panel that the snake walks away from, where the thumb already is, does not block play.
+    bool blocksPlay = true;
 };
 
 }  // namespace coil

@@ -36,7 +36,7 @@ Box WithOwnSettings(Box box, const Widget& widget) {
     if (widget.group) {
         box.alpha *= Clamp01(widget.group->alpha);
         box.takesPresses = box.takesPresses && widget.group->takesPresses && box.alpha > 0;
-        box.steersThrough = box.steersThrough || widget.group->steersThrough;
+        box.blocksPlay = box.blocksPlay && widget.group->blocksPlay;
     }
     if (widget.scrollView) {
         const Vec2 a = box.toCanvas(box.area.min), b = box.toCanvas(box.area.max);

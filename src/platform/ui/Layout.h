@@ -88,7 +88,7 @@ struct Box {
     Area clip = Area::Everywhere();
     float alpha = 1;
     bool takesPresses = true;
-    bool steersThrough = false;
+    bool blocksPlay = true;
 };
 
 // Visits a canvas in drawing order. The visitor may change the box that the children inherit, and says

@@ -16,6 +16,12 @@ bool TakesPresses(const Component& control) {
     return control.IsRunning() && Box::Of(control.Owner()).takesPresses;
 }
 
+bool TakesTaps(const Button& button) {
+    if (!button.IsRunning() || !button.interactable) return false;
+    const Box box = Box::Of(button.Owner());
+    return box.takesPresses && button.IsSettled(box.Middle());
+}
+
 Ref<ScrollView> ScrollViewAround(Ref<Object> object) {
     return object ? object->GetInParents<ScrollView>() : nullptr;
 }
@@ -23,6 +29,7 @@ Ref<ScrollView> ScrollViewAround(Ref<Object> object) {
 }  // namespace
 
 void PointerRouter::Route() {
+    WatchButtons();
     const Finger* steering = nullptr;
     for (const Finger& finger : Input::Fingers()) {
         if (finger.phase == Finger::Phase::Pressed) grips.push_back(Take(finger));
@@ -41,14 +48,25 @@ void PointerRouter::Route() {
 
 PointerRouter::Grip PointerRouter::Take(const Finger& finger) {
     const Ref<Object> top = Canvas::TopObjectAt(finger.start);
-    Grip grip{.finger = finger.id,
-              .scrollView = ScrollViewAround(top),
-              .steers = Canvas::SteersFrom(finger.start),
-              .lastPosition = finger.start};
+    Grip grip{.finger = finger.id, .scrollView = ScrollViewAround(top), .lastPosition = finger.start};
+    if (top) grip.button = top->Get<Button>();
+    // A list keeps a drag that starts on what it holds, and a popup that blocks play one that starts on
+    // whatever lies over it. What a card covers is out of reach, and keeps nothing.
+    grip.steers = !grip.button && !grip.scrollView && !Canvas::BlocksPlayAt(finger.start);
     // A finger that catches a gliding list only stops it.
     grip.scrolls = grip.scrollView && grip.scrollView->IsGliding();
-    if (top) grip.button = top->Get<Button>();
     return grip;
+}
+
+void PointerRouter::WatchButtons() {
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        const Widget root(canvas->Owner());
+        VisitCanvas(root, Box::OfRoot(root), [](const Widget& widget, const Box& box) {
+            if (!box.takesPresses) return false;
+            if (widget.button) widget.object.Get<Button>()->Seen(box.Middle());
+            return true;
+        });
+    }
 }
 
 void PointerRouter::Scroll(Grip& grip, const Finger& finger) {
@@ -64,7 +82,7 @@ void PointerRouter::Press(Grip& grip, const Finger& finger) {
     const Ref<Button> button = grip.button;
     if (!button) return;
     // A press that is lost once stays lost, even if the button is back by the time the finger lifts.
-    if (grip.scrolls || !button->interactable || !TakesPresses(*button)) grip.button = nullptr;
+    if (grip.scrolls || !TakesTaps(*button)) grip.button = nullptr;
     const bool onIt = grip.button && Canvas::TopObjectAt(finger.position).Get() == &button->Owner();
     button->SetHeld(onIt && finger.IsDown());
     if (onIt && finger.phase == Finger::Phase::Released) button->onClick.Raise();

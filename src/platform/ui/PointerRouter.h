@@ -11,7 +11,8 @@ class Button;
 class ScrollView;
 
 // Gives each finger to what it came down on, for as long as it stays down: a button, a scroll view, or
-// else the joystick. One finger can thus steer while another taps.
+// else the joystick, unless a popup that blocks play lies under it. One finger can thus steer while
+// another taps. A button that has not settled loses the press.
 class PointerRouter {
 public:
     // Once a frame, after the input has been read.
@@ -28,6 +29,8 @@ private:
     };
 
     static Grip Take(const Finger& finger);
+    // Before the fingers: tells each button that takes presses where it is.
+    static void WatchButtons();
     static void Scroll(Grip& grip, const Finger& finger);
     static void Press(Grip& grip, const Finger& finger);
     static void RollWheel();

@@ -75,37 +75,44 @@ TEST_F(InputTest, AFingerKeepsWhatItCameDownOn) {
     EXPECT_FALSE(Joystick::MovementHeld());
 }
 
-TEST_F(InputTest, APanelThatSteersThroughKeepsOnlyItsButtons) {
+TEST_F(InputTest, ADragSteersUnlessItStartsOnAControlOrOnAPopupThatBlocksPlay) {
+    Object& lower = Object::Create("Lower");
+    lower.Add<Canvas>().order = -1;
+    CountingButton(lower, {-50, 300});
     Object& panel = Node(*canvas, {0, 300}, {500, 300});
-    CanvasGroup& group = panel.Add<CanvasGroup>();
+    panel.Add<CanvasGroup>().blocksPlay = false;
     panel.Add<Image>(Sprite{"square"}).blocksPointer = true;
     CountingButton(panel, {100, 0});
-    Object& list = Node(panel, {-150, 0}, {100, 100});
-    list.Add<ScrollView>().content = Node(list, {}, {100, 300});
+    ScrollView& list = Node(panel, {-150, 0}, {100, 100}).Add<ScrollView>();
+    list.content = Node(list.Owner(), {}, {100, 300}, anchor::kTop);
+    list.content->Get<Rect>()->pivot = anchor::kTop;
+    Node(*list.content, {0, -50}, {100, 100}, anchor::kTop).Add<Image>(Sprite{"square"}).blocksPointer = true;
 
     const struct {
+        const char* what;
         Vec2 start;
-        bool steersThrough;
         bool steers;
     } cases[] = {
-        {kMiddle + Vec2(-50, 300), true, true},  {kMiddle + Vec2(-50, 300), false, false},
-        {kMiddle + Vec2(100, 300), true, false}, {kMiddle + Vec2(-150, 300), true, false},
-        {kMiddle + Vec2(0, -300), true, true},
+        {"open ground", kMiddle + Vec2(0, -300), true},
+        {"the panel's ground, over a button that it covers", kMiddle + Vec2(-50, 300), true},
+        {"the panel's button", kMiddle + Vec2(100, 300), false},
+        {"an image in the panel's list", kMiddle + Vec2(-150, 300), false},
     };
-    for (const auto& [start, steersThrough, steers] : cases) {
-        group.steersThrough = steersThrough;
+    const auto drag = [&](Vec2 start) {
         Touch(Phase::Down, start);
         Touch(Phase::Move, start + Vec2(0, 20));
-        EXPECT_EQ(Joystick::MovementHeld(), steers) << start.x << "," << start.y << " " << steersThrough;
+        const bool steers = Joystick::MovementHeld();
         Touch(Phase::Up, start + Vec2(0, 20));
-    }
-    EXPECT_EQ(clicks, 1) << "a press on the button is a press";
+        return steers;
+    };
+    for (const auto& [what, start, steers] : cases) EXPECT_EQ(drag(start), steers) << what;
+    EXPECT_EQ(clicks, 1) << "a press on the panel's button is a press, and only that";
+    EXPECT_GT(list.content->LocalPosition().y, 0) << "the list scrolls";
 
-    // A popup over the panel keeps the drag from it.
-    Popup();
-    Touch(Phase::Down, kMiddle + Vec2(-50, 300));
-    Touch(Phase::Move, kMiddle + Vec2(-50, 320));
-    EXPECT_FALSE(Joystick::MovementHeld());
+    // One that blocks play keeps the drag, even under a panel that does not.
+    Node(lower, {}, Canvas::Size()).Add<Image>(Sprite{"square"}).blocksPointer = true;
+    EXPECT_FALSE(drag(kMiddle + Vec2(-50, 300)));
+    EXPECT_FALSE(drag(kMiddle + Vec2(0, -300)));
 }
 
 TEST_F(InputTest, AResetRecentresTheFingerAndMutesHeldKeys) {

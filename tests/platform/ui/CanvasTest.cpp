@@ -25,6 +25,7 @@ TEST_F(CanvasTest, AnchorsFollowTheScreenAndItsSafeArea) {
     for (const auto& [screen, notch, buttonAt] : cases) {
         Screen::Instance().Resize(screen, {.top = notch});
         EXPECT_LT(Distance(Canvas::ScreenPointOf(button.Owner()), buttonAt), 0.01f) << screen.x;
+        Settle();
         Tap(buttonAt);
     }
     EXPECT_EQ(clicks, 3);
@@ -56,6 +57,7 @@ TEST_F(CanvasTest, AButtonLostBetweenPressAndReleaseIsNotClicked) {
         [](Button& button, CanvasGroup&) {
             button.Owner().SetLocalPosition({0, 200, 0});
         },
+        [](Button& button, CanvasGroup&) { button.Owner().AddChild("Badge"); },
         [this](Button&, CanvasGroup&) { Popup(); },
     };
     for (const auto& lose : losses) {
@@ -69,6 +71,37 @@ TEST_F(CanvasTest, AButtonLostBetweenPressAndReleaseIsNotClicked) {
         Touch(Phase::Up, kMiddle);
         EXPECT_EQ(clicks, 1) << &lose - losses;
         group.Owner().Destroy();
+    }
+}
+
+TEST_F(CanvasTest, AButtonTakesNoTapForAMomentAfterItComesMovesOrShowsAnotherPart) {
+    CanvasGroup& group = canvas->AddChild("Screen").Add<CanvasGroup>();
+    Button& button = CountingButton(group.Owner());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool settles;
+    } cases[] = {
+        {"comes", [&] { button.Owner().SetActive(false), Frames(1), button.Owner().SetActive(true); }, true},
+        {"is shown", [&] { group.takesPresses = false, Frames(1), group.takesPresses = true; }, true},
+        {"moves",
+         [&] {
+             button.Owner().SetLocalPosition({10, 0, 0});
+         },
+         true},
+        {"shows another part", [&] { button.Owner().AddChild("Badge"); }, true},
+        {"swells where it is", [&] { button.Owner().SetLocalScale(1.1f); }, false},
+    };
+    for (const auto& [what, change, settles] : cases) {
+        clicks = 0;
+        change();
+        EXPECT_EQ(Canvas::CanPress(button), !settles) << what;
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, settles ? 0 : 1) << what;
+        Seconds(Button::kSettleSeconds);
+        EXPECT_TRUE(Canvas::CanPress(button)) << what;
+        Tap(kMiddle);
+        EXPECT_EQ(clicks, settles ? 1 : 2) << what;
     }
 }
 

@@ -27,11 +27,16 @@ protected:
         return node;
     }
 
+    // Settled, so that a tap takes it.
     Button& CountingButton(Object& parent, Vec2 at = {}) {
         Button& button = Node(parent, at, {100, 60}).Add<Button>();
         button.onClick.Register([this] { ++clicks; });
+        Settle();
         return button;
     }
+
+    // Long enough for a button that has come or moved to take a tap.
+    void Settle() { Seconds(Button::kSettleSeconds + frameSeconds); }
 
     Object& Popup() {
         Object& popup = Node(*canvas, {}, Canvas::Size());

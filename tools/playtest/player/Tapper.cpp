@@ -7,19 +7,12 @@
 #include "playtest/player/Hand.h"
 
 namespace coil::playtest {
-namespace {
-
-// In canvas units, from one look to the next.
-constexpr float kStandingStill = 4;
-
-}  // namespace
 
 bool Tapper::Tap(Button& button) {
-    if (!Canvas::CanPress(button)) return false;
+    if (!Canvas::Shows(button)) return false;
     target = button.Owner().Name();
-    const Vec2 before = std::exchange(targetPoint, Canvas::ScreenPointOf(button.Owner()));
-    if (Distance(before, targetPoint) < kStandingStill * Canvas::PixelsPerUnit()) {
-        hand.Tap(std::exchange(targetPoint, {}));
+    if (Canvas::CanPress(button)) {
+        hand.Tap(Canvas::ScreenPointOf(button.Owner()));
         lastTaps[target] = Time::RealNow();
     }
     return true;
@@ -51,7 +44,7 @@ Ref<Button> Tapper::Find(std::string_view name) {
     const auto [first, last] = buttons.equal_range(name);
     if (first == last) throw Error("The game has no button called {}", name);
     const auto found =
-        std::find_if(first, last, [](const auto& entry) { return Canvas::CanPress(*entry.second); });
+        std::find_if(first, last, [](const auto& entry) { return Canvas::Shows(*entry.second); });
     return found != last ? found->second : nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace coil {
@@ -20,7 +19,7 @@ class Tapper {
 public:
     explicit Tapper(Hand& hand) : hand(hand) {}
 
-    // Each says whether the button can be pressed. One that is still moving in is left until the next call.
+    // Each says whether the button is shown. One that has not settled yet is left until a later call.
     bool Tap(Button& button);
     bool Tap(std::string_view name);
     // The same, unless it has been tapped within so many seconds.
@@ -37,7 +36,6 @@ private:
     std::multimap<std::string, Ref<Button>, std::less<>> buttons;
     std::map<std::string, double, std::less<>> lastTaps;
     std::string target;
-    Vec2 targetPoint{};
 };
 
 }  // namespace coil::playtest
