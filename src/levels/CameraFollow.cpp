@@ -155,7 +155,9 @@ void CameraFollow::LateStep() {
     // Keeping to the levels' axis steadies the view while the snake corkscrews from one to the next.
     if (snake->snakeMovement->blockInput) followed.x = 0;
     Vec3 goal = ViewOf(followed, LengthLevel(*snake));
-    if (!snake->snakeMovement->blockInput) goal = KeepingToLand(goal, *snake);
+    const Vec3 leaning = snake->snakeMovement->blockInput ? Vec3(0) : KeepingToLand(goal, *snake) - goal;
+    lean = Lerp(lean, leaning, Time::Delta() * speed);
+    goal += lean;
     if (FightingABoss()) goal = FramingBosses(goal, *snake);
     Owner().SetPosition(Lerp(Owner().Position(), goal, Time::Delta() * speed));
 }
@@ -256,6 +258,8 @@ Task CameraFollow::StartTutorial(Ref<Object> target, std::function<void()> actio
         co_await NextFrame();
     }
 
+    // The pan came back to the plain view, and the lean grows again from there.
+    lean = {};
     snake->snakeMovement->canMove = true;
     tutorial = false;
 }

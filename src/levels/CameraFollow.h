@@ -46,6 +46,11 @@ private:
     Vec3 KeepingToLand(Vec3 goal, const Snake& snake) const;
     // From the usual place, backs off and leans as little as shows all of that.
     Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;
+
+    // How far the view leans over the island now. It eases towards the lean that the head's place asks
+    // for, so that the camera does not lurch when the lean comes or goes at once: as the head reaches land
+    // from a bridge, or a pan or a walk between levels takes the view.
+    Vec3 lean{};
 };
 
 }  // namespace coil

@@ -10,6 +10,7 @@
 #include "foundation/PopupManager.h"
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
+#include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
 #include "levels/UpgradeTrigger.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
 #include "snake/Snake.h"
+#include "snake/SnakeMovement.h"
 #include "support/ArenaTest.h"
 #include "support/FieldTest.h"
 #include "ui/hud/BoneWidget.h"
@@ -325,6 +327,24 @@ protected:
         }
         return static_cast<float>(sea) / static_cast<float>(all);
     }
+
+    // The most that the camera's step changes from one frame to the next, in world units, while a thing
+    // goes on and for so long after.
+    template <class Condition>
+    float Lurch(Condition going, float seconds) {
+        const Object& rig = CameraFollow::Require().Owner();
+        Vec3 last = rig.Position(), step{};
+        float most = 0;
+        for (int frame = 0, after = 0; after < std::lround(seconds / frameSeconds); ++frame) {
+            if (!going()) ++after;
+            Frames(1);
+            const Vec3 now = rig.Position();
+            if (frame > 0) most = std::max(most, Distance(now - last, step));
+            step = now - last;
+            last = now;
+        }
+        return most;
+    }
 };
 
 TEST_F(IslandViewTest, ShowsLittleSeaAtTheIslandsEdgesWhileTheHeadStaysInTheMiddleOfTheView) {
@@ -338,6 +358,26 @@ TEST_F(IslandViewTest, ShowsLittleSeaAtTheIslandsEdgesWhileTheHeadStaysInTheMidd
         const Vec3 head = Camera::Main()->WorldToViewport(TheSnake().Owner().Position());
         EXPECT_GT(std::min(head.x, head.y), 0.24f);
         EXPECT_LT(std::max(head.x, head.y), 0.76f);
+    }
+}
+
+// Where the head comes off the bridge onto the game's islands, the lean that its place asks for comes at
+// once; the camera takes it up from rest, as it takes up the head's own moves.
+TEST_F(IslandViewTest, ReachesLandWithoutALurch) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945)}) {
+        for (const int level : {1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " from level " << level);
+            setup.screenSize = size;
+            LaunchAtLevel(level);
+            LevelLoaderAsync::Require().LoadNextLevel();
+            LevelLoaderAsync::Require().NextLevel();
+            ASSERT_TRUE(Until([&] { return TheSnake().snakeMovement->blockInput; }));
+            // Past the turn onto the level's axis that starts the walk, to a second after it ends.
+            Seconds(1);
+            const float lurch = Lurch([&] { return TheSnake().snakeMovement->blockInput; }, 1);
+            // Taken up at once, the lean changes the camera's step by about a third of a unit.
+            EXPECT_LT(lurch, 0.05f);
+        }
     }
 }
 
