@@ -36,13 +36,14 @@ public:
     bool tutorial = false;
     Curve testCurve = Curve::EaseInOut();
     std::vector<Ref<Object>> executedTutorials;
-    // While a boss level is being fought, the view keeps its bosses whole in sight, and the head, clear of
-    // what the interface covers and of the screen's edges, by so many canvas units.
+    // The view keeps the head, and while a boss level is being fought its bosses, whole in sight, clear of
+    // what the interface covers and of the screen's edges by so many canvas units.
     float margin = 24;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
-    // Over the island, shows as little sea as it can while the head stays in the middle of the view.
+    // Over the island, shows as little sea as it can while the head stays in the middle of the view, clear of
+    // the interface.
     Vec3 KeepingToLand(Vec3 goal, const Snake& snake) const;
     // From the usual place, backs off and leans as little as shows all of that.
     Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;

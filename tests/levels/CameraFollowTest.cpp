@@ -208,8 +208,8 @@ protected:
         return bosses;
     }
 
-    // The bosses and the head are whole on the screen and clear of the interface, and so are the tiles of
-    // the rest of it.
+    // The bosses, if the level has any, and the head are whole on the screen and clear of the interface, and
+    // so are the tiles of the rest of it.
     void ExpectAClearView() const {
         const auto parts = ShownParts();
         const Area screen{Vec2(-1), Screen::Size() + 1.0f};
@@ -220,7 +220,7 @@ protected:
             }
         };
         const std::vector<Area> bosses = BossesOnScreen();
-        ASSERT_FALSE(bosses.empty());
+        ASSERT_EQ(bosses.size(), World::FindAll<Boss>().size());
         for (const Area& boss : bosses) expectClear("a boss", boss);
         const Object& head = TheSnake().Owner();
         expectClear("the head", Seen(Bounds::Around({}, Vec3(head.LocalScale().x)),
@@ -240,6 +240,7 @@ TEST_F(BossFramingTest, FramesEachBossLevelClearOfTheInterfaceWithEachPanelOpen)
                                                 << " with panel " << static_cast<int>(panel));
                 setup.screenSize = size;
                 LaunchAtLevel(level);
+                ASSERT_FALSE(World::FindAll<Boss>().empty());
                 FillTheColumns();
                 Open(panel);
                 Seconds(2);
@@ -306,6 +307,21 @@ TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
         Open(Panel::Upgrades);
         Seconds(2);
         ExpectAClearView();
+    }
+}
+
+// On the way to the pad the view leans over the land, away from the sea below it, and the panel that the pad
+// opens covers the bottom of the screen.
+TEST_F(BossFramingTest, KeepsTheHeadClearOfTheUpgradePanelOnTheLevelsBetweenBosses) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945), Vec2(768, 1024)}) {
+        for (const int level : {1, 2, 3, 5, 6}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at level " << level);
+            setup.screenSize = size;
+            LaunchAtLevel(level);
+            Open(Panel::Upgrades);
+            Seconds(2);
+            ExpectAClearView();
+        }
     }
 }
 
