@@ -63,6 +63,16 @@ Area ClearOf(Area view, std::span<const Area> covered) {
     return view;
 }
 
+// The part of the screen, in shares of its size, that is clear of what the interface covers and of the
+// safe area's edges by so many pixels.
+Area ClearShares(float gap) {
+    const Vec2 screen = Screen::Size();
+    const Screen::Insets insets = Screen::SafeInsets();
+    const Area safe{{insets.left, insets.bottom}, screen - Vec2(insets.right, insets.top)};
+    const Area clear = ClearOf(safe, Canvas::Covered());
+    return {(clear.min + gap) / screen, (clear.max - gap) / screen};
+}
+
 // A part of a camera's view, as the slopes of its edges one unit ahead.
 struct Window {
     float left, right, bottom, top;
@@ -155,7 +165,9 @@ void CameraFollow::LateStep() {
     // Keeping to the levels' axis steadies the view while the snake corkscrews from one to the next.
     if (snake->snakeMovement->blockInput) followed.x = 0;
     Vec3 goal = ViewOf(followed, LengthLevel(*snake));
-    if (!snake->snakeMovement->blockInput) goal = KeepingToLand(goal, *snake);
+    const Vec3 leaning = snake->snakeMovement->blockInput ? Vec3(0) : KeepingToLand(goal, *snake) - goal;
+    lean = Lerp(lean, leaning, Time::Delta() * speed);
+    goal += lean;
     if (FightingABoss()) goal = FramingBosses(goal, *snake);
     Owner().SetPosition(Lerp(Owner().Position(), goal, Time::Delta() * speed));
 }
@@ -187,6 +199,13 @@ Vec3 CameraFollow::KeepingToLand(Vec3 goal, const Snake& snake) const {
         const Vec3 way = view * Vec3(half * (2.0f * Vec2(x, y) - 1.0f), 1);
         return OnMap(goal + way * ((head.y - goal.y) / way.y));
     };
+    // The head keeps to the middle of the view, and whole and clear of the interface, where it has room.
+    const Vec3 seen = glm::conjugate(view) * (head - goal);
+    const Vec2 reach = Vec2(snake.Owner().LocalScale().x) / (2 * seen.z * half);
+    const Area clear = ClearShares(margin * Canvas::PixelsPerUnit());
+    const Area room =
+        Area{clear.min + reach, clear.max - reach}.Within({Vec2(kHeadRoom), Vec2(1 - kHeadRoom)});
+    if (room.IsEmpty()) return goal;
     // The camera moves over the ground without turning, which moves all that it sees alike. It moves as
     // little as keeps the sea from the screen's edges, or for an island smaller than the view as keeps the
     // whole of it in sight, and no further than keeps the head within its room.
@@ -194,28 +213,22 @@ Vec3 CameraFollow::KeepingToLand(Vec3 goal, const Snake& snake) const {
         return std::clamp(std::clamp(0.0f, std::min(toLow, toHigh), std::max(toLow, toHigh)), headLow,
                           headHigh);
     };
-    const Vec3 seen = glm::conjugate(view) * (head - goal);
     const float row = (seen.y / (seen.z * half.y) + 1) / 2;
     const float across = shift(land.min.x - ground(0, row).x, land.max.x - ground(1, row).x,
-                               head.x - ground(1 - kHeadRoom, row).x, head.x - ground(kHeadRoom, row).x);
+                               head.x - ground(room.max.x, row).x, head.x - ground(room.min.x, row).x);
     // The top of the view may look past the horizon.
     const Vec3 top = view * Vec3(0, half.y, 1);
-    const float along =
-        top.y < 0 ? shift(land.min.z - ground(0.5f, 0).y, land.max.z - ground(0.5f, 1).y,
-                          head.z - ground(0.5f, 1 - kHeadRoom).y, head.z - ground(0.5f, kHeadRoom).y)
-                  : 0;
+    const float along = top.y < 0
+                            ? shift(land.min.z - ground(0.5f, 0).y, land.max.z - ground(0.5f, 1).y,
+                                    head.z - ground(0.5f, room.max.y).y, head.z - ground(0.5f, room.min.y).y)
+                            : 0;
     return goal + Vec3(across, 0, along);
 }
 
 Vec3 CameraFollow::FramingBosses(Vec3 goal, const Snake& snake) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return goal;
-    const Vec2 screen = Screen::Size();
-    const Screen::Insets insets = Screen::SafeInsets();
-    const Area safe{{insets.left, insets.bottom}, screen - Vec2(insets.right, insets.top)};
-    const float gap = margin * Canvas::PixelsPerUnit();
-    const Area clear = ClearOf(safe, Canvas::Covered());
-    const Area bosses{(clear.min + gap) / screen, (clear.max - gap) / screen};
+    const Area bosses = ClearShares(margin * Canvas::PixelsPerUnit());
     // Under a popup's shade there is nothing to frame around.
     if (bosses.IsEmpty()) return goal;
     // The head may leave the middle of the view to make room, but not so far that the way ahead is lost.
@@ -256,6 +269,8 @@ Task CameraFollow::StartTutorial(Ref<Object> target, std::function<void()> actio
         co_await NextFrame();
     }
 
+    // The pan came back to the plain view, and the lean grows again from there.
+    lean = {};
     snake->snakeMovement->canMove = true;
     tutorial = false;
 }

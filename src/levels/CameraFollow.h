@@ -36,16 +36,22 @@ public:
     bool tutorial = false;
     Curve testCurve = Curve::EaseInOut();
     std::vector<Ref<Object>> executedTutorials;
-    // While a boss level is being fought, the view keeps its bosses whole in sight, and the head, clear of
-    // what the interface covers and of the screen's edges, by so many canvas units.
+    // The view keeps the head, and while a boss level is being fought its bosses, whole in sight, clear of
+    // what the interface covers and of the screen's edges by so many canvas units.
     float margin = 24;
 
 private:
     Vec3 ViewOf(Vec3 point, int lengthLevel) const;
-    // Over the island, shows as little sea as it can while the head stays in the middle of the view.
+    // Over the island, shows as little sea as it can while the head stays in the middle of the view, clear of
+    // the interface.
     Vec3 KeepingToLand(Vec3 goal, const Snake& snake) const;
     // From the usual place, backs off and leans as little as shows all of that.
     Vec3 FramingBosses(Vec3 goal, const Snake& snake) const;
+
+    // How far the view leans over the island now. It eases towards the lean that the head's place asks
+    // for, so that the camera does not lurch when the lean comes or goes at once: as the head reaches land
+    // from a bridge, or a pan or a walk between levels takes the view.
+    Vec3 lean{};
 };
 
 }  // namespace coil

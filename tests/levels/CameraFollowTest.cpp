@@ -10,6 +10,7 @@
 #include "foundation/PopupManager.h"
 #include "levels/CameraFollow.h"
 #include "levels/CameraShake.h"
+#include "levels/LevelLoaderAsync.h"
 #include "levels/LevelStructure.h"
 #include "levels/UpgradeTrigger.h"
 #include "platform/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphics.h"
 #include "snake/Snake.h"
+#include "snake/SnakeMovement.h"
 #include "support/ArenaTest.h"
 #include "support/FieldTest.h"
 #include "ui/hud/BoneWidget.h"
@@ -206,8 +208,8 @@ protected:
         return bosses;
     }
 
-    // The bosses and the head are whole on the screen and clear of the interface, and so are the tiles of
-    // the rest of it.
+    // The bosses, if the level has any, and the head are whole on the screen and clear of the interface, and
+    // so are the tiles of the rest of it.
     void ExpectAClearView() const {
         const auto parts = ShownParts();
         const Area screen{Vec2(-1), Screen::Size() + 1.0f};
@@ -218,7 +220,7 @@ protected:
             }
         };
         const std::vector<Area> bosses = BossesOnScreen();
-        ASSERT_FALSE(bosses.empty());
+        ASSERT_EQ(bosses.size(), World::FindAll<Boss>().size());
         for (const Area& boss : bosses) expectClear("a boss", boss);
         const Object& head = TheSnake().Owner();
         expectClear("the head", Seen(Bounds::Around({}, Vec3(head.LocalScale().x)),
@@ -238,6 +240,7 @@ TEST_F(BossFramingTest, FramesEachBossLevelClearOfTheInterfaceWithEachPanelOpen)
                                                 << " with panel " << static_cast<int>(panel));
                 setup.screenSize = size;
                 LaunchAtLevel(level);
+                ASSERT_FALSE(World::FindAll<Boss>().empty());
                 FillTheColumns();
                 Open(panel);
                 Seconds(2);
@@ -307,6 +310,21 @@ TEST_F(BossFramingTest, KeepsTheHeadAboveTheUpgradePanelWhileItIsOpen) {
     }
 }
 
+// On the way to the pad the view leans over the land, away from the sea below it, and the panel that the pad
+// opens covers the bottom of the screen.
+TEST_F(BossFramingTest, KeepsTheHeadClearOfTheUpgradePanelOnTheLevelsBetweenBosses) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945), Vec2(768, 1024)}) {
+        for (const int level : {1, 2, 3, 5, 6}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at level " << level);
+            setup.screenSize = size;
+            LaunchAtLevel(level);
+            Open(Panel::Upgrades);
+            Seconds(2);
+            ExpectAClearView();
+        }
+    }
+}
+
 // An island of the test's own, a square from -14 to 14 across and from -20 to 14 along.
 class IslandViewTest : public ArenaTest {
 protected:
@@ -325,6 +343,24 @@ protected:
         }
         return static_cast<float>(sea) / static_cast<float>(all);
     }
+
+    // The most that the camera's step changes from one frame to the next, in world units, while a thing
+    // goes on and for so long after.
+    template <class Condition>
+    float Lurch(Condition going, float seconds) {
+        const Object& rig = CameraFollow::Require().Owner();
+        Vec3 last = rig.Position(), step{};
+        float most = 0;
+        for (int frame = 0, after = 0; after < std::lround(seconds / frameSeconds); ++frame) {
+            if (!going()) ++after;
+            Frames(1);
+            const Vec3 now = rig.Position();
+            if (frame > 0) most = std::max(most, Distance(now - last, step));
+            step = now - last;
+            last = now;
+        }
+        return most;
+    }
 };
 
 TEST_F(IslandViewTest, ShowsLittleSeaAtTheIslandsEdgesWhileTheHeadStaysInTheMiddleOfTheView) {
@@ -338,6 +374,26 @@ TEST_F(IslandViewTest, ShowsLittleSeaAtTheIslandsEdgesWhileTheHeadStaysInTheMidd
         const Vec3 head = Camera::Main()->WorldToViewport(TheSnake().Owner().Position());
         EXPECT_GT(std::min(head.x, head.y), 0.24f);
         EXPECT_LT(std::max(head.x, head.y), 0.76f);
+    }
+}
+
+// Where the head comes off the bridge onto the game's islands, the lean that its place asks for comes at
+// once; the camera takes it up from rest, as it takes up the head's own moves.
+TEST_F(IslandViewTest, ReachesLandWithoutALurch) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(405, 945)}) {
+        for (const int level : {1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " from level " << level);
+            setup.screenSize = size;
+            LaunchAtLevel(level);
+            LevelLoaderAsync::Require().LoadNextLevel();
+            LevelLoaderAsync::Require().NextLevel();
+            ASSERT_TRUE(Until([&] { return TheSnake().snakeMovement->blockInput; }));
+            // Past the turn onto the level's axis that starts the walk, to a second after it ends.
+            Seconds(1);
+            const float lurch = Lurch([&] { return TheSnake().snakeMovement->blockInput; }, 1);
+            // Taken up at once, the lean changes the camera's step by about a third of a unit.
+            EXPECT_LT(lurch, 0.05f);
+        }
     }
 }
 

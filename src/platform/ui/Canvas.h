@@ -38,7 +38,7 @@ public:
     static bool CanPress(const Button& button);
     // The parts of the screen, in pixels, that the interface covers now: a rectangle for each control
     // that takes presses, and one for all that a `Covering` part draws. What is hidden, fading or sliding
-    // out covers nothing. `except`, with all under it, is left out.
+    // out covers nothing. `except`, with all under it, is left out. The parts hold until the next call.
     static std::span<const Area> Covered(const Object* except = nullptr);
 
     // The running canvases, from the bottom up.
