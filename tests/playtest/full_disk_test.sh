@@ -81,3 +81,18 @@ sqlite3 "$small/data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('Level', 5)"
 "$playtest" --data-dir "$small/data" --fps 30 --levels 10 >"$log" 2>&1 || fail "ten levels were not completed"
 ! grep -q "not being saved" "$log" || fail "the game stopped saving on a small disk"
 disk=$small plays 15
+
+echo "A disk with room but no free file"
+few=$3/few
+mkdir "$few"
+mount -t tmpfs -o size=8m,nr_inodes=64 none "$few"
+disk=$few plays 0
+mkdir "$few/filler"
+for ((file = 0; file < 100; ++file)); do touch "$few/filler/$file" 2>/dev/null || break; done
+disk=$few plays 1 "not being saved"
+"$playtest" --data-dir "$few/data" --fps 30 --levels 2 2>&1 | while read -r line; do
+    [[ $line != *"not being saved"* ]] || rm -rf "$few/filler"
+    echo "$line"
+done >"$log"
+grep -q "being saved again" "$log" || fail "the game did not save once a file could be made"
+disk=$few plays 3
