@@ -1,24 +1,25 @@
-// How a start finds the data folder, and what it does with it. `Settle` takes the folder down this table
-// by renames and removes alone: it needs no room on the disk, and a kill or a failure anywhere in it
-// leaves a row of the same table, which settling again carries on from. Then the save is judged as it opens.
+// How a start finds the data folder, and what it does with it. The first three rows are `Settle`, which
+// works by renames and removes alone: it needs no room on the disk, and a kill or a failure anywhere in it
+// leaves a row of the same table, so that settling again, at a start or at the next try in play, carries on.
 //
 //   Found                                          Done
 //   save.db.new, save.backup.db.new, their logs    half a new save or copy, which holds nothing that its
 //                                                  source lacks: removed
-//   a stray entry at any name of the save          set aside alone; the save is then checked without it
-//   (a folder, a pipe, a link: not a file)         (a stray save goes on as a missing one)
+//   a folder, a pipe or a link at a log or copy    set aside alone; the save is then checked without it
 //   save.restoring.db                              whole: what stands at save.db is set aside, and it
 //                                                  takes its place
 //   no save.db, save.backup.db                     the copy goes to save.restoring.db, and on from there
 //   no save.db, no copy                            a new game
 //   save.db, sound                                 opened, and copied to save.backup.db
-//   save.db, damaged (a row cannot be read)        set aside; then as a missing save
+//   save.db, damaged (a row cannot be read, or     set aside; then as a missing save
+//   it is not a file)
 //   save.db, foreign (its rows read, but its       its rows go to a new save, by `Replace`
 //   table is not the game's)
+//   save.db, on a disk with no room for its log    read as it stands; written once there is room
 //
 // In play, a file that is no longer the one opened (deleted, renamed over or cut down by another program)
 // or that refuses a write goes to a new save made from what the game holds, by `Replace`. A write that
-// the disk refuses is tried again, later, and every try settles the folder first.
+// the disk refuses is tried again later, and the try settles the folder first.
 //
 // Something set aside takes the first name save.damaged-N.db that is free with every ending of a save.
 // The folder is synced after its entries have moved, so that a power cut cannot undo a move that the
@@ -27,7 +28,6 @@
 #include "platform/storage/SaveFile.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -131,9 +131,11 @@ private:
             due = false;
             hold.unlock();
             try {
-                if (!database) database = std::make_unique<Database>(file);
-                // The game's connection holds the log open: this one must never fold it away on closing.
-                database->KeepLogOnClose(true);
+                if (!database) {
+                    database = std::make_unique<Database>(file);
+                    // The game's connection has the last word on the log: this one never folds it away.
+                    database->KeepLogOnClose(true);
+                }
                 // Passive: a write in the frame never waits for it.
                 database->Run("PRAGMA wal_checkpoint(PASSIVE)");
             } catch (const Error&) {
@@ -179,21 +181,16 @@ SaveFile::SaveFile(const fs::path& folder)
         Verdict verdict = Verdict::kSound;
         try {
             verdict = Open(loaded);
+            if (verdict == Verdict::kForeign)
+                Replace(loaded, "The save's table is not the game's", "its rows go to a new save");
         } catch (const Error& failure) {
-            // A disk without room for the index of the log, or without a free file, can still be read.
-            // Writing waits until it has room.
-            if (Present(Beside(file, "-wal")) && !fs::is_empty(Beside(file, "-wal"))) throw;
-            Database reading(file, Database::AsItStands());
-            loaded = Load(reading);
-            held = Identify(file);
+            // A disk without room for the index of the log, or without a free file, can still be read. The
+            // first commit tries to open it again, or to make it anew.
+            if (verdict == Verdict::kSound && !ReadAsItStands(loaded)) throw;
             Log::Warning("The save cannot be written for now: {}", failure.what());
             return;
         }
-        if (verdict == Verdict::kSound) break;
-        if (verdict == Verdict::kForeign) {
-            Replace(loaded, "The save's table is not the game's", "its rows go to a new save");
-            break;
-        }
+        if (verdict != Verdict::kDamaged) break;
         loaded.clear();
         if (--tries == 0) throw Error("{}: no sound save can be made", file.string());
         const bool hasCopy = Present(backup);
@@ -389,6 +386,20 @@ std::string SaveFile::BackUp() {
 
 PrefStore::Table SaveFile::Load() {
     return loaded;
+}
+
+// Only a file without a log, whose commits it would miss, or with an empty one.
+bool SaveFile::ReadAsItStands(Table& rows) {
+    const fs::path log = Beside(file, "-wal");
+    try {
+        if (Present(log) && !fs::is_empty(log)) return false;
+        Database reading(file, Database::AsItStands());
+        rows = Load(reading);
+    } catch (const std::exception&) {
+        return false;
+    }
+    held = Identify(file);
+    return true;
 }
 
 PrefStore::Table SaveFile::Load(Database& database) {

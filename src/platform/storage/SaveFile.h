@@ -52,6 +52,7 @@ private:
     bool HasTheGamesTable();
     bool KeepsWhatIsWritten();
     bool IsHeld();
+    bool ReadAsItStands(Table& rows);
     void Replace(const Table& rows, std::string_view why, std::string_view outcome);
     void Close();
     void MakeWritable();
