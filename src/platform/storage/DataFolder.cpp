@@ -41,43 +41,34 @@ DataFolder::DataFolder(std::filesystem::path wanted)
         refuse(fmt::format("it is a link to {}, which is missing", read_symlink(path).string()));
     }
     if (failure) refuse(failure.message());
-    // The folder is held, so that a game finds another one even after the lock file has been deleted
-    // under it, before it so much as looks at the save or the lock file. Where folders cannot be locked,
-    // as over a network, the lock file alone turns a second game away.
+    const fs::path lockFile = path / "lock";
+    const bool writable = access(path.c_str(), W_OK) == 0;
+    if (writable && IsStray(lockFile)) {
+        Log::Warning("Something stood where the lock file is made. It is kept as {}",
+                     SetAside(lockFile, std::array{""}));
+    }
+    // Opened for writing: where the folder is shared over a network, a lock can be taken only on such a
+    // file.
+    lock = writable ? open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (lock < 0) refuse(std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        close(lock);
+        if (failure == EWOULDBLOCK) throw InUse(path);
+        throw Error("The data folder {} cannot be locked: {}", path.string(), std::strerror(failure));
+    }
+    // The folder is held as well, so that a game finds another one even after the lock file has been
+    // deleted under it, before it so much as looks at the save. Where folders cannot be locked, as over a
+    // network, the lock file alone turns a second game away.
     folderLock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0) {
         const int failure = errno;
         close(folderLock);
         folderLock = -1;
-        if (failure == EWOULDBLOCK) throw InUse(path);
-    }
-    const auto release = [this] {
-        if (folderLock >= 0) close(folderLock);
-    };
-    const fs::path lockFile = path / "lock";
-    try {
-        if (access(path.c_str(), W_OK) == 0 && IsStray(lockFile)) {
-            Log::Warning("Something stood where the lock file is made. It is kept as {}",
-                         SetAside(lockFile, std::array{""}));
+        if (failure == EWOULDBLOCK) {
+            close(lock);
+            throw InUse(path);
         }
-    } catch (const Error& failure) {
-        release();
-        refuse(failure.what());
-    }
-    // Opened for writing: where the folder is shared over a network, a lock can be taken only on such a
-    // file.
-    lock = access(path.c_str(), W_OK) == 0 ? open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-    if (lock < 0) {
-        const int failure = errno;
-        release();
-        refuse(std::strerror(failure));
-    }
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        const int failure = errno;
-        close(lock);
-        release();
-        if (failure == EWOULDBLOCK) throw InUse(path);
-        throw Error("The data folder {} cannot be locked: {}", path.string(), std::strerror(failure));
     }
     // A limit on file sizes should fail a write, like a full disk, and not end the game.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -315,7 +315,10 @@ bool SaveFile::IsHeld() {
 // The rows are written whole under a side name, and then settled into place like a copy. A full disk or a
 // kill halfway costs nothing: the file that they replace stays until they are whole.
 void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view outcome) {
-    Close();
+    // The log stays with the file, which may no longer be the game's to fold it into.
+    checkpoints.reset();
+    if (database) database->KeepLogOnClose(true);
+    database.reset();
     Settle();
     try {
         Database made(fresh);
@@ -335,13 +338,6 @@ void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view
     Settle(why, outcome);
     Table ignored;
     if (Open(ignored) != Verdict::kSound) throw Error("{}: no sound save can be made", file.string());
-}
-
-// The log stays with the file, which may no longer be the game's to fold it into.
-void SaveFile::Close() {
-    checkpoints.reset();
-    if (database) database->KeepLogOnClose(true);
-    database.reset();
 }
 
 // A full disk can put this off until a later commit.

@@ -54,7 +54,6 @@ private:
     bool IsHeld();
     bool ReadAsItStands(Table& rows);
     void Replace(const Table& rows, std::string_view why, std::string_view outcome);
-    void Close();
     void MakeWritable();
     void Write(bool wipeFirst, Changes changes);
     // Says why no copy could be made, if none was.
