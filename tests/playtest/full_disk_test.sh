@@ -96,3 +96,18 @@ disk=$few plays 1 "not being saved"
 done >"$log"
 grep -q "being saved again" "$log" || fail "the game did not save once a file could be made"
 disk=$few plays 3
+
+echo "A save that refuses a write in play, while it cannot be moved"
+disk=$3/stuck
+"$playtest" --data-dir "$disk/data" --fps 30 --levels 1 >"$log" 2>&1 || fail "the first level was not completed"
+# The trial writes of a start do not meet this refusal, but the end of the next level does.
+sqlite3 "$disk/data/save.db" "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY,
+    value CHECK(value IS NOT 2)); INSERT INTO prefs SELECT * FROM old; DROP TABLE old"
+# A mount point cannot be renamed.
+mount --bind "$disk/data/save.db" "$disk/data/save.db"
+"$playtest" --data-dir "$disk/data" --fps 30 --levels 2 2>&1 | while read -r line; do
+    [[ $line != *"not being saved"* ]] || umount "$disk/data/save.db"
+    echo "$line"
+done >"$log"
+grep -q "being saved again" "$log" || fail "the game did not save again once the save could be moved"
+plays 3

@@ -302,7 +302,8 @@ SaveFile::Verdict SaveFile::Open(Table& rows) {
 // The file at the save's name is the one that the game holds open, and it has not been cut down.
 bool SaveFile::IsHeld() {
     if (!database) {
-        Settle();
+        // Only a new save, made in play by a `Replace` that failed halfway, can be on its way.
+        Settle("The save could not be written", kFromPlay);
         const Identity found = Identify(file);
         if (found.device != held.device || found.inode != held.inode) return false;
         Table ignored;
