@@ -32,7 +32,7 @@ public:
     // False while a damaged save would have no copy to go back to, as on a nearly full disk.
     static bool HasSpareCopy() { return Instance().store->HasSpareCopy(); }
 
-    // Makes this frame's commit survive a power cut too.
+    // Makes this frame's commit survive a power cut too, moments later.
     static void Save() { Instance().flushDue = true; }
 
     // Ends a frame. A write that fails is reported, and tried again a little later.
