@@ -28,6 +28,7 @@
 #include "platform/storage/SaveFile.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -99,11 +100,11 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 // Folds the log into the save on a thread and a connection of its own, so that no frame waits for the disk
-// to sync. A checkpoint that fails is tried at the next request; a write that then finds the disk full
-// makes its own.
+// to sync, and makes the copy there if the start could not. What fails is tried at the next request; a
+// write that then finds the disk full makes its own checkpoint.
 class SaveFile::Checkpoints {
 public:
-    explicit Checkpoints(const fs::path& file) : worker([this, file] { Run(file); }) {}
+    explicit Checkpoints(const SaveFile& save) : worker([this, &save] { Run(save); }) {}
     ~Checkpoints() {
         {
             const std::scoped_lock hold(mutex);
@@ -122,7 +123,7 @@ public:
     }
 
 private:
-    void Run(const fs::path& file) {
+    void Run(const SaveFile& save) {
         std::unique_ptr<Database> database;
         std::unique_lock hold(mutex);
         while (true) {
@@ -132,12 +133,13 @@ private:
             hold.unlock();
             try {
                 if (!database) {
-                    database = std::make_unique<Database>(file);
+                    database = std::make_unique<Database>(save.file);
                     // The game's connection has the last word on the log: this one never folds it away.
                     database->KeepLogOnClose(true);
                 }
                 // Passive: a write in the frame never waits for it.
                 database->Run("PRAGMA wal_checkpoint(PASSIVE)");
+                if (!save.hasSpareCopy) save.CopyFrom(*database);
             } catch (const Error&) {
                 database.reset();
             }
@@ -350,35 +352,44 @@ void SaveFile::MakeWritable() {
     // copy a page of it, and what they have not copied a power cut may cost anyway.
     database->SetSyncing(false);
     database->Run(TableSql());
-    checkpoints = std::make_unique<Checkpoints>(file);
+    checkpoints = std::make_unique<Checkpoints>(*this);
     database->OnLogGrowth([this](int pages) {
         if (pages >= kLogPagesBeforeCheckpoint) checkpoints->Request();
     });
 }
 
-// Only a start, and a game that has not been able to make a copy, waits for the disk here.
+// Only a start waits for the disk here.
 std::string SaveFile::BackUp() {
     try {
         MakeWritable();
         database->SetSyncing(true);
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
-        const std::string copyName = freshCopy.string();
-        Database::Statement copy = database->Prepare("VACUUM INTO ?");
-        copy.Bind(1, copyName);
-        copy.Step();
-        database->SetSyncing(false);
-        Rename(freshCopy, backup);
-        SyncFolder(file.parent_path());
-        hasSpareCopy = true;
-        return {};
+        CopyFrom(*database);
     } catch (const Error& failure) {
         if (database) database->SetSyncing(false);
+        return failure.what();
+    }
+    database->SetSyncing(false);
+    return {};
+}
+
+// The copy is written as the connection syncs, and whole before it takes its name.
+void SaveFile::CopyFrom(Database& database) const {
+    try {
+        const std::string copyName = freshCopy.string();
+        Database::Statement copy = database.Prepare("VACUUM INTO ?");
+        copy.Bind(1, copyName);
+        copy.Step();
+        Rename(freshCopy, backup);
+    } catch (const Error&) {
         // Half a copy would take up the last of the room.
         std::error_code ignored;
         for (const char* ending : kFileAndAllLogs) fs::remove(Beside(freshCopy, ending), ignored);
-        return failure.what();
+        throw;
     }
+    SyncFolder(file.parent_path());
+    hasSpareCopy = true;
 }
 
 PrefStore::Table SaveFile::Load() {
@@ -441,11 +452,9 @@ void SaveFile::Write(bool wipeFirst, Changes changes) {
     }
 }
 
-// Soon, on the thread of the checkpoints. Where no copy could be made at the start, this is the time for
-// another try.
+// Soon, on the thread of the checkpoints.
 void SaveFile::Flush() {
     if (checkpoints) checkpoints->Request();
-    if (!hasSpareCopy) BackUp();
 }
 
 SaveFile::Identity SaveFile::Identify(const fs::path& file) {

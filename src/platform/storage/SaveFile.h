@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +59,7 @@ private:
     void Write(bool wipeFirst, Changes changes);
     // Says why no copy could be made, if none was.
     std::string BackUp();
+    void CopyFrom(Database& database) const;
 
     std::filesystem::path file;
     std::filesystem::path backup;
@@ -72,7 +74,8 @@ private:
     Identity held;
     // What the start found.
     Table loaded;
-    bool hasSpareCopy = false;
+    // Made at the start or, failing that, on the thread of the checkpoints.
+    mutable std::atomic<bool> hasSpareCopy = false;
 };
 
 }  // namespace coil

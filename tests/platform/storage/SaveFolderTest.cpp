@@ -2,6 +2,7 @@
 // long paths, stray entries and a disk with little room.
 
 #include <functional>
+#include <thread>
 
 #include "platform/storage/SaveTest.h"
 
@@ -120,12 +121,16 @@ TEST_F(PrefsTest, ACopyThatFindsNoRoomIsMadeOnceThereIsSome) {
         EXPECT_TRUE(Prefs::IsSaving());
         EXPECT_FALSE(Prefs::HasSpareCopy());
     }
+    // The copy is made beside the checkpoints, on their thread.
+    Prefs::Save();
+    EXPECT_TRUE(Until([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Prefs::HasSpareCopy();
+    }));
+    // What the copies that failed had made is gone.
     for (const char* part : {"save.backup.db.new", "save.backup.db.new-journal"}) {
         EXPECT_FALSE(Present(folder.path / part)) << part;
     }
-    Prefs::Save();
-    Frames(1);
-    EXPECT_TRUE(Prefs::HasSpareCopy());
     Restart();
     engine.reset();
     fs::resize_file(save, 0);
