@@ -65,6 +65,8 @@ fs::path Beside(fs::path file, std::string_view ending) {
 constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
 constexpr std::array kLogs{"-wal", "-journal", "-shm"};
 constexpr std::array kFileAndAllLogs{"", "-wal", "-journal", "-shm"};
+// A file is removed last, so that a kill halfway leaves no file with a part of its log.
+constexpr std::array kLogsThenFile{"-wal", "-journal", "-shm", ""};
 constexpr std::string_view kLogIndex = "-shm";
 // The longest name that SQLite opens for the save.
 constexpr std::string_view kLongestName = "save.backup.db.new-journal";
@@ -205,10 +207,17 @@ SaveFile::SaveFile(const fs::path& folder)
     }
 }
 
+// The game's last word: all of the log goes into the file, synced. The closing would fold it in too, but not
+// while another program has the file open.
 SaveFile::~SaveFile() {
     checkpoints.reset();
-    // What is left of the log is folded in on closing, which is the game's last word.
-    if (database) database->SetSyncing(true);
+    if (!database) return;
+    database->SetSyncing(true);
+    try {
+        database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const Error&) {
+        // Then what the checkpoint could not fold in stays in the log.
+    }
 }
 
 void SaveFile::Settle(std::string_view why, std::string_view outcome) const {
@@ -306,13 +315,15 @@ bool SaveFile::IsHeld() {
     if (!database) {
         // Only a new save, made in play by a `Replace` that failed halfway, can be on its way.
         Settle("The save could not be written", kFromPlay);
-        const Identity found = Identify(file);
-        if (found.device != held.device || found.inode != held.inode) return false;
+        if (!IsSameFile(Identify(file), held)) return false;
         Table ignored;
         return Open(ignored) == Verdict::kSound;
     }
+    // The file only grows in the game's hands, so a cut shows against the largest size yet seen.
     const Identity found = Identify(file);
-    return found.device == held.device && found.inode == held.inode && found.size >= held.size;
+    if (!IsSameFile(found, held) || found.size < held.size) return false;
+    held.size = found.size;
+    return true;
 }
 
 // The rows are written whole under a side name, and then settled into place like a copy. A full disk or a
@@ -324,13 +335,13 @@ void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view
     database.reset();
     Settle();
     try {
-        Database made(fresh);
+        Database written(fresh);
         std::vector<const Table::value_type*> all;
         for (const auto& row : rows) all.push_back(&row);
-        made.Run("BEGIN");
-        made.Run(TableSql());
-        WriteRows(made, all);
-        made.Run("COMMIT");
+        written.Run("BEGIN");
+        written.Run(TableSql());
+        WriteRows(written, all);
+        written.Run("COMMIT");
     } catch (const Error& failure) {
         std::error_code ignored;
         for (const char* ending : kFileAndAllLogs) fs::remove(Beside(fresh, ending), ignored);
@@ -338,7 +349,14 @@ void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view
     }
     held = Identify(fresh);
     Rename(fresh, restoring);
+    // A save that this game made from memory holds nothing that the game lacks. It goes, rather than being
+    // set aside, so that a disk that spoils every new save does not fill up with them.
+    if (IsSameFile(Identify(file), made)) {
+        for (const char* ending : kLogsThenFile) Remove(Beside(file, ending));
+        Log::Warning("{}, and {}", why, outcome);
+    }
     Settle(why, outcome);
+    made = held;
     Table ignored;
     if (Open(ignored) != Verdict::kSound) throw Error("{}: no sound save can be made", file.string());
 }
@@ -455,6 +473,10 @@ void SaveFile::Write(bool wipeFirst, Changes changes) {
 // Soon, on the thread of the checkpoints.
 void SaveFile::Flush() {
     if (checkpoints) checkpoints->Request();
+}
+
+bool SaveFile::IsSameFile(const Identity& found, const Identity& known) {
+    return known.inode != 0 && found.device == known.device && found.inode == known.inode;
 }
 
 SaveFile::Identity SaveFile::Identify(const fs::path& file) {

@@ -35,7 +35,6 @@ private:
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = 0;
-        bool operator==(const Identity&) const = default;
     };
     class Checkpoints;
 
@@ -44,6 +43,7 @@ private:
     static Table Load(Database& database);
     static bool HasLostPartOfAPage(const std::filesystem::path& file);
     static Identity Identify(const std::filesystem::path& file);
+    static bool IsSameFile(const Identity& found, const Identity& known);
 
     void Settle(std::string_view why = "The save was damaged",
                 std::string_view outcome = "the game goes on from the copy that was taking its place") const;
@@ -72,6 +72,8 @@ private:
     // The file that the game holds, once it has been made writable.
     std::unique_ptr<Checkpoints> checkpoints;
     Identity held;
+    // The last save that `Replace` made from what the game holds.
+    Identity made;
     // What the start found.
     Table loaded;
     // Made at the start or, failing that, on the thread of the checkpoints.

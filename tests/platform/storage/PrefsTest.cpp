@@ -254,19 +254,49 @@ TEST_F(PrefsTest, ASaveThatRefusesAWriteInPlayIsMadeAnewEachTime) {
     SetUp();
     SaveLevel(7);
     EXPECT_TRUE(Logged("The save refused a write"));
-    // Another program, or a failing disk, leaves the new save refusing too.
-    Execute(save,
-            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.value = 8 BEGIN SELECT RAISE(ABORT, "
-            "'no'); END");
-    SaveLevel(8);
-    SaveLevel(9);
+    // Another program, or a failing disk, leaves each new save refusing too. A save that the game made
+    // from what it holds is not kept, or such a disk would fill up with them.
+    for (int level = 8; level < 14; level += 2) {
+        Execute(save, fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.value = {} BEGIN "
+                                  "SELECT RAISE(ABORT, 'no'); END",
+                                  level)
+                          .c_str());
+        SaveLevel(level);
+        SaveLevel(level + 1);
+    }
     EXPECT_TRUE(Prefs::IsSaving());
     EXPECT_FALSE(Logged("not being saved"));
     Kill();
     SetUp();
-    EXPECT_EQ(Prefs::GetInt("Level"), 9);
+    EXPECT_EQ(Prefs::GetInt("Level"), 13);
     EXPECT_EQ(Prefs::GetString("Name"), "kept");
-    EXPECT_TRUE(Present(folder.path / "save.damaged-2.db"));
+    EXPECT_TRUE(Present(folder.path / "save.damaged-1.db"));
+    EXPECT_FALSE(Present(folder.path / "save.damaged-2.db"));
+}
+
+// The game's last word is synced into the file itself, even while another program reads the save and so
+// keeps the closing from folding the log in.
+TEST(SaveEndTest, TheLastCommitIsInTheFileWhenTheStoreEnds) {
+    const TempFolder folder;
+    const fs::path save = folder.path / "save.db";
+    sqlite3* reader = nullptr;
+    for (int level = 1; level <= 20; ++level) {
+        {
+            SaveFile saved(folder.path);
+            const PrefStore::Table table{{"Level", level}};
+            const PrefStore::Table::value_type* row = &*table.begin();
+            saved.Commit(table, false, std::span(&row, 1));
+            sqlite3_open(save.c_str(), &reader);
+            ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            saved.Flush();
+        }
+        // The file alone, without its log, before the reader's closing folds that in.
+        const TempFolder alone;
+        fs::copy_file(save, alone.path / "save.db");
+        sqlite3_close(reader);
+        EXPECT_EQ(SaveFile(alone.path).Load(), (PrefStore::Table{{"Level", level}})) << level;
+    }
 }
 
 // The new save takes the damaged one's place only once it is whole: a disk that cuts it short, or a kill,

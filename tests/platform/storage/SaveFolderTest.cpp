@@ -27,6 +27,14 @@ TEST_F(PrefsTest, ASaveChangedUnderARunningGameIsMadeAnewFromWhatItHolds) {
         SaveLevel(level);
         Restart();
         fs::copy_file(save, older, fs::copy_options::overwrite_existing);
+        // The file grows in play, past the size that it had when the game opened it.
+        const std::uintmax_t opened = fs::file_size(save);
+        Prefs::SetString("Big", std::string(2 * opened, 'x'));
+        Prefs::Save();
+        ASSERT_TRUE(Until([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return fs::file_size(save) >= 2 * opened;
+        })) << name;
         for (int frame = 0; frame < 20; ++frame) SaveLevel(++level);
         change();
         SaveLevel(++level);
