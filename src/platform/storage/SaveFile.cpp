@@ -178,8 +178,9 @@ SaveFile::SaveFile(const fs::path& folder)
     }
     // The save, then its copy, then a new file.
     for (int tries = 3;;) {
-        // SQLite would call this a fault of the disk.
-        if (Present(file) && access(file.c_str(), R_OK | W_OK) != 0) {
+        // SQLite would call this a fault of the disk. A stray entry, even a link that leads nowhere, is
+        // set aside instead.
+        if (Present(file) && !IsStray(file) && access(file.c_str(), R_OK | W_OK) != 0) {
             throw Error("The save {} cannot be written: {}", file.string(), std::strerror(errno));
         }
         Verdict verdict = Verdict::kSound;

@@ -116,6 +116,8 @@ TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
     } strays[] = {
         {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }, "", false},
         {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }, "", false},
+        {"a link that leads nowhere",
+         [&] { fs::remove(save), fs::create_symlink(folder.path / "gone", save); }, "", false},
         {"a folder as the log", [&] { fs::create_directory(Beside(save, "-wal")); }, "-wal", true},
         {"a folder as the old log", [&] { fs::create_directory(Beside(save, "-journal")); }, "-journal",
          true},
