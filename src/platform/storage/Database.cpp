@@ -114,13 +114,13 @@ void Database::OnLogGrowth(std::function<void(int pages)> grown) {
 
 int Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // A constraint, or a statement that the file's tables do not allow, is a rule that the game never made:
-    // the file refuses writes though its rows read.
+    // Damage is the file's fault, and so is a constraint or a statement that its tables do not allow: a
+    // rule that the game never made, by which the file refuses writes though its rows read.
     switch (result & 0xff) {
         case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: failure = Failure::kDamage; break;
+        case SQLITE_NOTADB:
         case SQLITE_ERROR:
-        case SQLITE_CONSTRAINT: failure = Failure::kRefusal; break;
+        case SQLITE_CONSTRAINT: failure = Failure::kFile; break;
         default: failure = Failure::kDisk;
     }
     throw Error("{}: {}", name, sqlite3_errmsg(handle.get()));

@@ -39,8 +39,8 @@ public:
         std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> handle;
     };
 
-    // What went wrong, as SQLite names it.
-    enum class Failure { kNone, kDamage, kRefusal, kDisk };
+    // What went wrong: the file itself, damaged or with rules that refuse a write, or the disk.
+    enum class Failure { kNone, kFile, kDisk };
 
     // Read only, as the file stands, without its log or a lock: for a disk that has no room to share it.
     struct AsItStands {};

@@ -19,7 +19,8 @@
 //
 // In play, a file that is no longer the one opened (deleted, renamed over or cut down by another program)
 // or that refuses a write goes to a new save made from what the game holds, by `Replace`. A write that
-// the disk refuses is tried again later, and the try settles the folder first.
+// the disk refuses is tried again later, and the try settles the folder first. A save that `Replace` made
+// holds nothing that the game lacks: when it fails in turn, it is removed rather than set aside.
 //
 // Something set aside takes the first name save.damaged-N.db that is free with every ending of a save.
 // The folder is synced after its entries have moved, so that a power cut cannot undo a move that the
@@ -64,20 +65,14 @@ fs::path Beside(fs::path file, std::string_view ending) {
 // What goes with a save, and must move with it. The index of the log holds nothing of its own.
 constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
 constexpr std::array kLogs{"-wal", "-journal", "-shm"};
-constexpr std::array kFileAndAllLogs{"", "-wal", "-journal", "-shm"};
 // A file is removed last, so that a kill halfway leaves no file with a part of its log.
 constexpr std::array kLogsThenFile{"-wal", "-journal", "-shm", ""};
 constexpr std::string_view kLogIndex = "-shm";
 // The longest name that SQLite opens for the save.
 constexpr std::string_view kLongestName = "save.backup.db.new-journal";
 
-bool Present(const fs::path& entry) {
-    return DataFolder::Present(entry);
-}
-
-bool IsStray(const fs::path& entry) {
-    return DataFolder::IsStray(entry);
-}
+constexpr auto Present = &DataFolder::Present;
+constexpr auto IsStray = &DataFolder::IsStray;
 
 void Rename(const fs::path& from, const fs::path& to) {
     std::error_code failure;
@@ -229,7 +224,7 @@ void SaveFile::Settle(std::string_view why, std::string_view outcome) const {
         return kept;
     };
     for (const fs::path& half : {fresh, freshCopy}) {
-        for (const char* ending : kFileAndAllLogs) {
+        for (const char* ending : kLogsThenFile) {
             const fs::path part = Beside(half, ending);
             if (IsStray(part)) {
                 Log::Warning("Something stood where {} is made. It is kept as {}",
@@ -345,7 +340,7 @@ void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view
         written.Run("COMMIT");
     } catch (const Error& failure) {
         std::error_code ignored;
-        for (const char* ending : kFileAndAllLogs) fs::remove(Beside(fresh, ending), ignored);
+        for (const char* ending : kLogsThenFile) fs::remove(Beside(fresh, ending), ignored);
         throw Error("No new save could be made: {}", failure.what());
     }
     held = Identify(fresh);
@@ -404,7 +399,7 @@ void SaveFile::CopyFrom(Database& database) const {
     } catch (const Error&) {
         // Half a copy would take up the last of the room.
         std::error_code ignored;
-        for (const char* ending : kFileAndAllLogs) fs::remove(Beside(freshCopy, ending), ignored);
+        for (const char* ending : kLogsThenFile) fs::remove(Beside(freshCopy, ending), ignored);
         throw;
     }
     SyncFolder(file.parent_path());
