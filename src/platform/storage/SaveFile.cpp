@@ -142,8 +142,6 @@ private:
             }
             hold.lock();
         }
-        hold.unlock();
-        database.reset();
     }
 
     std::mutex mutex;
@@ -210,7 +208,8 @@ SaveFile::~SaveFile() {
     if (!database) return;
     database->SetSyncing(true);
     try {
-        database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Full, not truncating: that would wait for the other program to finish reading.
+        database->Run("PRAGMA wal_checkpoint(FULL)");
     } catch (const Error&) {
         // Then what the checkpoint could not fold in stays in the log.
     }
@@ -374,18 +373,18 @@ void SaveFile::MakeWritable() {
 
 // Only a start waits for the disk here.
 std::string SaveFile::BackUp() {
+    std::string failure;
     try {
         MakeWritable();
         database->SetSyncing(true);
         // A damaged log is dropped without a word, so the file itself must be as new as the copy.
         database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
         CopyFrom(*database);
-    } catch (const Error& failure) {
-        if (database) database->SetSyncing(false);
-        return failure.what();
+    } catch (const Error& error) {
+        failure = error.what();
     }
     database->SetSyncing(false);
-    return {};
+    return failure;
 }
 
 // The copy is written as the connection syncs, and whole before it takes its name.

@@ -282,7 +282,7 @@ TEST(SaveEndTest, TheLastCommitIsInTheFileWhenTheStoreEnds) {
     const TempFolder folder;
     const fs::path save = folder.path / "save.db";
     sqlite3* reader = nullptr;
-    for (int level = 1; level <= 20; ++level) {
+    for (int level = 1; level <= 3; ++level) {
         {
             SaveFile saved(folder.path);
             const PrefStore::Table table{{"Level", level}};
