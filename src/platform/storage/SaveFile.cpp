@@ -67,7 +67,6 @@ constexpr std::array kFileAndLogs{"", "-wal", "-journal"};
 constexpr std::array kLogs{"-wal", "-journal", "-shm"};
 // A file is removed last, so that a kill halfway leaves no file with a part of its log.
 constexpr std::array kLogsThenFile{"-wal", "-journal", "-shm", ""};
-constexpr std::string_view kLogIndex = "-shm";
 // The longest name that SQLite opens for the save.
 constexpr std::string_view kLongestName = "save.backup.db.new-journal";
 
@@ -262,9 +261,12 @@ void SaveFile::Recover() const {
     Settle("The save was damaged", "the game goes on from its last good copy");
 }
 
+// A save that `Replace` made holds nothing that the game lacks. It goes, rather than being set aside, so that
+// a disk that spoils every new save does not fill up with them.
 void SaveFile::SetAsideTheSave(std::string_view why, std::string_view outcome) const {
-    const std::string kept = DataFolder::SetAside(file, kFileAndLogs);
-    Remove(Beside(file, kLogIndex));
+    const bool isOwn = IsSameFile(Identify(file), made);
+    const std::string kept = isOwn ? std::string() : DataFolder::SetAside(file, kFileAndLogs);
+    for (const char* ending : kLogsThenFile) Remove(Beside(file, ending));
     if (kept.empty()) return Log::Warning("{}, and {}", why, outcome);
     Log::Warning("{}. It is kept as {}, and {}", why, kept, outcome);
 }
@@ -344,12 +346,6 @@ void SaveFile::Replace(const Table& rows, std::string_view why, std::string_view
     }
     held = Identify(fresh);
     Rename(fresh, restoring);
-    // A save that this game made from memory holds nothing that the game lacks. It goes, rather than being
-    // set aside, so that a disk that spoils every new save does not fill up with them.
-    if (IsSameFile(Identify(file), made)) {
-        for (const char* ending : kLogsThenFile) Remove(Beside(file, ending));
-        Log::Warning("{}, and {}", why, outcome);
-    }
     Settle(why, outcome);
     made = held;
     Table ignored;
