@@ -51,9 +51,9 @@ struct Progress {
 
 struct WatchedSaveFile : SaveFile {
     WatchedSaveFile(const fs::path& folder, Progress& progress) : SaveFile(folder), progress(progress) {}
-    void Commit(bool wipeFirst, Changes changes) override {
+    void Commit(const Table& all, bool wipeFirst, Changes changes) override {
         progress.keysBeingWritten = changes.size();
-        SaveFile::Commit(wipeFirst, changes);
+        SaveFile::Commit(all, wipeFirst, changes);
         progress.keysBeingWritten = 0;
     }
 

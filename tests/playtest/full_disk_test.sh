@@ -81,3 +81,33 @@ sqlite3 "$small/data/save.db" "INSERT OR REPLACE INTO prefs VALUES ('Level', 5)"
 "$playtest" --data-dir "$small/data" --fps 30 --levels 10 >"$log" 2>&1 || fail "ten levels were not completed"
 ! grep -q "not being saved" "$log" || fail "the game stopped saving on a small disk"
 disk=$small plays 15
+
+echo "A disk with room but no free file"
+few=$3/few
+mkdir "$few"
+mount -t tmpfs -o size=8m,nr_inodes=64 none "$few"
+disk=$few plays 0
+mkdir "$few/filler"
+for ((file = 0; file < 100; ++file)); do touch "$few/filler/$file" 2>/dev/null || break; done
+disk=$few plays 1 "not being saved"
+"$playtest" --data-dir "$few/data" --fps 30 --levels 2 2>&1 | while read -r line; do
+    [[ $line != *"not being saved"* ]] || rm -rf "$few/filler"
+    echo "$line"
+done >"$log"
+grep -q "being saved again" "$log" || fail "the game did not save once a file could be made"
+disk=$few plays 3
+
+echo "A save that refuses a write in play, while it cannot be moved"
+disk=$3/stuck
+"$playtest" --data-dir "$disk/data" --fps 30 --levels 1 >"$log" 2>&1 || fail "the first level was not completed"
+# The trial writes of a start do not meet this refusal, but the end of the next level does.
+sqlite3 "$disk/data/save.db" "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY,
+    value CHECK(value IS NOT 2)); INSERT INTO prefs SELECT * FROM old; DROP TABLE old"
+# A mount point cannot be renamed.
+mount --bind "$disk/data/save.db" "$disk/data/save.db"
+"$playtest" --data-dir "$disk/data" --fps 30 --levels 2 2>&1 | while read -r line; do
+    [[ $line != *"not being saved"* ]] || umount "$disk/data/save.db"
+    echo "$line"
+done >"$log"
+grep -q "being saved again" "$log" || fail "the game did not save again once the save could be moved"
+plays 3

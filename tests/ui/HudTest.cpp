@@ -146,12 +146,14 @@ TEST_F(HudTest, TheProgressBarStaysAwayDuringACrossingAndComesBack) {
 
 // A store on a disk that can be filled up.
 struct FillingStore : MemoryStore {
-    void Commit(bool wipeFirst, Changes changes) override {
+    void Commit(const Table& all, bool wipeFirst, Changes changes) override {
         if (full) throw Error("The disk is full");
-        MemoryStore::Commit(wipeFirst, changes);
+        MemoryStore::Commit(all, wipeFirst, changes);
     }
+    bool HasSpareCopy() const override { return spare; }
 
     bool full = false;
+    bool spare = true;
 };
 
 TEST_F(HudTest, ANoticeStaysInSightForAsLongAsProgressIsNotBeingSaved) {
@@ -169,6 +171,20 @@ TEST_F(HudTest, ANoticeStaysInSightForAsLongAsProgressIsNotBeingSaved) {
     disk->full = false;
     EXPECT_TRUE(Until([&] { return !shown(); }, 3));
     EXPECT_EQ(disk->table.at("COINS"), PrefStore::Value(10));
+
+    // A save without a spare copy is said to be one, for as long as it lasts; not saving matters more.
+    const auto says = [] { return World::FindAll<SaveNotice>().front()->label->GetText(); };
+    disk->spare = false;
+    Frames(1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(says(), "No spare copy of the save");
+    disk->full = true;
+    Prefs::SetInt("COINS", 11);
+    Frames(2);
+    EXPECT_EQ(says(), "Progress is not being saved");
+    disk->full = false;
+    disk->spare = true;
+    EXPECT_TRUE(Until([&] { return !shown(); }, 3));
 }
 
 }  // namespace

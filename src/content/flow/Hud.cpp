@@ -172,6 +172,7 @@ void BuildSaveNotice(MainScene& main) {
     // Low on the screen, clear of the fever gauge, the cross promotion and the buttons of the screens.
     Text& label = kit::Pill(area, "Notice", {"warning"}, {{-176, 22}, {330, 32}, anchor::kBottomRight});
     label.SetText("Progress is not being saved");
+    widget.label = label;
     widget.notice = *label.Owner().Parent();
     widget.notice->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "platform/storage/Database.h"
 
+#include <cctype>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Math.h"
@@ -54,6 +56,19 @@ Database::Database(const std::filesystem::path& file) : name(file) {
     Check(result);
 }
 
+Database::Database(const std::filesystem::path& file, AsItStands) : name(file) {
+    std::string uri = "file:";
+    for (const char letter : name) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(letter)) || std::strchr("/-._~", letter);
+        uri += plain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2((uri + "?immutable=1").c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    handle.reset(opened);
+    Check(result);
+}
+
 Database::Statement Database::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr));
@@ -74,26 +89,40 @@ bool Database::IsBlank() {
 }
 
 // A damaged header can pass the check and forbid all writing.
-void Database::Verify() {
+bool Database::IsIntact() {
     const int readOnly = sqlite3_db_readonly(handle.get(), "main");
-    if (Run("PRAGMA integrity_check") != "ok" || sqlite3_db_readonly(handle.get(), "main") != readOnly) {
-        throw Damage("The check failed");
-    }
+    return Run("PRAGMA integrity_check") == "ok" && sqlite3_db_readonly(handle.get(), "main") == readOnly;
 }
 
 void Database::KeepLogOnClose(bool keep) {
     sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep, nullptr);
 }
 
+void Database::SetSyncing(bool syncing) {
+    sqlite3_exec(handle.get(), syncing ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=OFF", nullptr,
+                 nullptr, nullptr);
+}
+
+void Database::OnLogGrowth(std::function<void(int pages)> grown) {
+    logGrown = std::move(grown);
+    const auto call = [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->logGrown(pages);
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(handle.get(), call, this);
+}
+
 int Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // A constraint that the game never made refuses writes on a file that is otherwise sound. The trial
-    // writes at open find it, and set the file aside.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
-                         result == SQLITE_CONSTRAINT;
-    if (damaged) throw Damage("{}: {}", name, sqlite3_errmsg(handle.get()));
-    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
-        throw Busy("{}: {}", name, sqlite3_errmsg(handle.get()));
+    // Damage is the file's fault, and so is a constraint or a statement that its tables do not allow: a
+    // rule that the game never made, by which the file refuses writes though its rows read.
+    switch (result & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT: failure = Failure::kFile; break;
+        default: failure = Failure::kDisk;
+    }
     throw Error("{}: {}", name, sqlite3_errmsg(handle.get()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,17 +12,7 @@
 
 namespace coil {
 
-// The file's contents are at fault, and not the disk or the game.
-class Damage : public Error {
-    using Error::Error;
-};
-
-// Another connection, such as another game's, holds the file.
-class Busy : public Error {
-    using Error::Error;
-};
-
-// An open SQLite file. What fails throws an `Error`, which is a `Damage` if the file is to blame.
+// An open SQLite file. What fails throws an `Error`, and `Failure` then says why.
 class Database {
 public:
     class Statement {
@@ -48,7 +39,14 @@ public:
         std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> handle;
     };
 
+    // What went wrong: the file itself, damaged or with rules that refuse a write, or the disk.
+    enum class Failure { kNone, kFile, kDisk };
+
+    // Read only, as the file stands, without its log or a lock: for a disk that has no room to share it.
+    struct AsItStands {};
+
     explicit Database(const std::filesystem::path& file);
+    Database(const std::filesystem::path& file, AsItStands);
 
     Statement Prepare(const char* sql);
     // Gives the first column of the first row, if there is one.
@@ -57,14 +55,22 @@ public:
 
     bool IsBlank();
     // Call it before anything is read.
-    void Verify();
+    bool IsIntact();
     // Closing normally folds the write-ahead log into the file. A damaged one must stay as it was found.
     void KeepLogOnClose(bool keep);
+    // Whether commits and checkpoints wait for the disk to sync.
+    void SetSyncing(bool syncing);
+    // Called after each commit with the pages in the write-ahead log, in place of SQLite's own checkpoints.
+    void OnLogGrowth(std::function<void(int pages)> grown);
+    // Of the last call that threw.
+    Failure LastFailure() const { return failure; }
 
 private:
     int Check(int result) const;
 
     std::string name;
+    mutable Failure failure = Failure::kNone;
+    std::function<void(int pages)> logGrown;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, sqlite3_close};
 };
 

@@ -18,28 +18,24 @@ public:
     virtual ~PrefStore() = default;
 
     virtual Table Load() = 0;
-    // Writes all of it or, throwing an `Error`, none. A `Damage` says that retrying cannot help.
-    virtual void Commit(bool wipeFirst, Changes changes) = 0;
-    // Makes what has been committed survive a power cut.
+    // Writes all of the changes or, throwing an `Error`, none. `all` is what the game holds with them: a
+    // store that can no longer take changes is made anew from it.
+    virtual void Commit(const Table& all, bool wipeFirst, Changes changes) = 0;
+    // Makes what has been committed survive a power cut, soon.
     virtual void Flush() = 0;
-    // After a commit has found the store damaged: puts a new one that holds all of these in its place, or
-    // throws an `Error`. It does so once at most.
-    virtual void StartAfresh(Changes all) = 0;
+    // False while there is no spare copy to go back to, should the store be damaged.
+    virtual bool HasSpareCopy() const { return true; }
 };
 
 // A store that lasts as long as the program.
 class MemoryStore : public PrefStore {
 public:
     Table Load() override { return table; }
-    void Commit(bool wipeFirst, Changes changes) override {
+    void Commit(const Table&, bool wipeFirst, Changes changes) override {
         if (wipeFirst) table.clear();
         for (const auto* change : changes) table[change->first] = change->second;
     }
     void Flush() override {}
-    void StartAfresh(Changes all) override {
-        table.clear();
-        Commit(false, all);
-    }
 
     Table table;
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/core/Error.h"
-#include "platform/storage/Database.h"
 
 namespace coil {
 namespace {
@@ -72,37 +71,15 @@ void Prefs::DeleteAll() {
 void Prefs::Commit() {
     if (failing && --framesUntilRetry > 0) return;
     try {
-        if (wipeDue || !changes.empty()) store->Commit(wipeDue, changes);
+        if (wipeDue || !changes.empty()) store->Commit(table, wipeDue, changes);
         changes.clear();
         wipeDue = false;
         if (flushDue) store->Flush();
         flushDue = false;
         if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
-    } catch (const Damage& damage) {
-        // Once in a game at most: a store that is damaged again, as a failing disk would leave it, fails
-        // like a full disk, and fills no disk with copies.
-        if (hasStartedAfresh) return Fail(damage);
-        StartAfresh(damage);
     } catch (const Error& failure) {
         Fail(failure);
     }
-}
-
-// Retrying would fail for ever, so the store starts again from all that the game holds. Until that has
-// gone through, it is tried again like any write.
-void Prefs::StartAfresh(const Error& damage) {
-    if (!failing) Log::Warning("The save refused a write: {}", damage.what());
-    std::vector<const PrefStore::Table::value_type*> all;
-    for (const auto& entry : table) all.push_back(&entry);
-    try {
-        store->StartAfresh(all);
-    } catch (const Error& failure) {
-        return Fail(failure);
-    }
-    hasStartedAfresh = true;
-    changes.clear();
-    wipeDue = false;
-    if (std::exchange(failing, false)) Log::Info("Progress is being saved again");
 }
 
 void Prefs::Fail(const Error& failure) {

@@ -29,8 +29,10 @@ public:
 
     // False from a write that fails until one goes through again, as when the disk is full.
     static bool IsSaving() { return !Instance().failing; }
+    // False while a damaged save would have no copy to go back to, as on a nearly full disk.
+    static bool HasSpareCopy() { return Instance().store->HasSpareCopy(); }
 
-    // Makes this frame's commit survive a power cut too.
+    // Makes this frame's commit survive a power cut too, moments later.
     static void Save() { Instance().flushDue = true; }
 
     // Ends a frame. A write that fails is reported, and tried again a little later.
@@ -43,7 +45,6 @@ private:
     const T* Find(std::string_view key) const;
     template <class T, class Given>
     void Set(std::string_view key, Given value);
-    void StartAfresh(const Error& damage);
     void Fail(const Error& failure);
 
     std::shared_ptr<PrefStore> store;
@@ -52,7 +53,6 @@ private:
     bool wipeDue = false;
     bool flushDue = false;
     bool failing = false;
-    bool hasStartedAfresh = false;
     int framesUntilRetry = 0;
 };
 

@@ -148,18 +148,15 @@ bool SaveFile::KeepsWhatIsWritten() {
         std::vector<const Table::value_type*> rows;
         for (const auto& probe : probes) rows.push_back(&probe);
         WriteRows(*database, rows);
-        Table found = Load();
+        Table found = Load(*database);
         std::erase_if(found, [&](const auto& row) { return !probes.contains(row.first); });
         database->RollBack();
         return found == probes;
-    } catch (const Damage&) {
-        database->RollBack();
-        return false;
     } catch (const Error&) {
-        // Such as a full disk, where a save that keeps a rollback log has no room for the trial. The
-        // game's own writes then say what is wrong.
+        // A full disk, where a save that keeps a rollback log has no room for the trial, says nothing of
+        // the table. The game's own writes then say what is wrong.
         database->RollBack();
-        return true;
+        return database->LastFailure() == Database::Failure::kDisk;
     }
 }
 

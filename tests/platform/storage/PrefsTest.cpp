@@ -1,84 +1,15 @@
-#include <fstream>
 #include <limits>
 #include <optional>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Database.h"
-#include "platform/storage/SaveFile.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "platform/storage/SaveTest.h"
 
 namespace coil {
 namespace {
 
+using namespace save_test;
 namespace fs = std::filesystem;
-
-// No file can grow past `room` bytes while this lives.
-struct FullDisk {
-    explicit FullDisk(rlim_t room = 0) {
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{room, roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &roomy); }
-
-    rlimit roomy{};
-};
-
-fs::path Beside(fs::path file, std::string_view ending) {
-    return file += ending;
-}
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool Present(const fs::path& entry) {
-    return fs::symlink_status(entry).type() != fs::file_type::not_found;
-}
-
-// Changes a save as another program might.
-void Execute(const fs::path& file, const char* sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-}
-
-class PrefsTest : public EngineTest {
-protected:
-    EngineSetup MakeSetup() override { return {.store = std::make_shared<SaveFile>(data.Path())}; }
-    void Restart() {
-        engine.reset();
-        SetUp();
-    }
-    bool Logged(std::string_view text) const {
-        return std::ranges::any_of(logLines,
-                                   [&](const std::string& line) { return line.find(text) != line.npos; });
-    }
-
-    void SaveLevel(int level) {
-        Prefs::SetInt("Level", level);
-        Frames(1);
-    }
-    // Leaves the files as they are now, with the log not folded in.
-    void Kill() {
-        const TempFolder asLeft;
-        fs::copy(folder.path, asLeft.path);
-        engine.reset();
-        fs::copy(asLeft.path, folder.path,
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-    }
-
-    TempFolder folder;
-    DataFolder data{folder.path};
-    fs::path save = folder.path / "save.db";
-    fs::path backup = folder.path / "save.backup.db";
-};
 
 TEST_F(PrefsTest, AKilledGameComesBackAsItWasAtTheEndOfAFrame) {
     Prefs::SetInt("Level", 3);
@@ -185,6 +116,8 @@ TEST_F(PrefsTest, AStrayEntryInTheSavesPlaceIsSetAsideAndPlayGoesOn) {
     } strays[] = {
         {"a pipe", [&] { fs::remove(save), mkfifo(save.c_str(), 0644); }, "", false},
         {"a link to a device", [&] { fs::remove(save), fs::create_symlink("/dev/null", save); }, "", false},
+        {"a link that leads nowhere",
+         [&] { fs::remove(save), fs::create_symlink(folder.path / "gone", save); }, "", false},
         {"a folder as the log", [&] { fs::create_directory(Beside(save, "-wal")); }, "-wal", true},
         {"a folder as the old log", [&] { fs::create_directory(Beside(save, "-journal")); }, "-journal",
          true},
@@ -241,44 +174,62 @@ std::string Rebuilt(std::string_view columns) {
         columns);
 }
 
-TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
-    const std::string refusals[] = {
-        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
-        "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 6));"
-        "INSERT INTO prefs SELECT * FROM old WHERE value < 6; DROP TABLE old",
+// A file whose rows all read keeps them, whatever else its table carries: they go to a new save, and the
+// file is set aside. Each start leaves a copy a level behind, so the level tells which came back.
+TEST_F(PrefsTest, ATableThatIsNotTheGamesKeepsEveryRowThatReads) {
+    const struct {
+        std::string change;
+        // How the level reads afterwards, or nothing for a row that the change has dropped.
+        std::optional<PrefStore::Value> level;
+    } foreign[] = {
+        // As a later build might add.
+        {"ALTER TABLE prefs ADD COLUMN changed DEFAULT 0", 6},
+        {"CREATE TRIGGER never BEFORE INSERT ON prefs WHEN new.key = 'never' BEGIN SELECT RAISE(ABORT, "
+         "'no'); "
+         "END",
+         6},
+        {"CREATE UNIQUE INDEX pairs ON prefs(key, value)", 6},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END", 6},
         // Writing one value would delete another.
-        "CREATE UNIQUE INDEX refuse ON prefs(value)",
-        Rebuilt("key TEXT PRIMARY KEY, value NOT NULL"),
-        Rebuilt("key TEXT PRIMARY KEY, value CHECK(length(value) < 50)"),
+        {"CREATE UNIQUE INDEX refuse ON prefs(value)", 6},
+        {Rebuilt("key TEXT PRIMARY KEY, value CHECK(value < 6 OR value >= 'a')"), std::nullopt},
+        {Rebuilt("key TEXT PRIMARY KEY, value NOT NULL"), 6},
+        {Rebuilt("key TEXT PRIMARY KEY, value CHECK(length(value) < 50)"), 6},
         // "Level" and "level" would be one key.
-        Rebuilt("key TEXT COLLATE NOCASE PRIMARY KEY, value"),
-        // A number would come back as text.
-        Rebuilt("key TEXT PRIMARY KEY, value TEXT"),
-        Rebuilt("key TEXT, value PRIMARY KEY"),
+        {Rebuilt("key TEXT COLLATE NOCASE PRIMARY KEY, value"), 6},
+        // A number comes back as text, which the game reads as the fallback.
+        {Rebuilt("key TEXT PRIMARY KEY, value TEXT"), std::string("6")},
+        {Rebuilt("key TEXT, value PRIMARY KEY"), 6},
     };
+    Prefs::SetString("Name", "kept");
     SaveLevel(5);
-    for (const std::string& refusal : refusals) {
+    for (int number = 1; const auto& [change, level] : foreign) {
         Restart();
         SaveLevel(6);
         engine.reset();
-        Execute(save, refusal.c_str());
+        Execute(save, change.c_str());
+        // The copy, as the same later build would leave it.
+        if (number == 1) Execute(backup, change.c_str());
         SetUp();
-        EXPECT_EQ(Prefs::GetInt("Level"), 5) << refusal;
-        SaveLevel(6);
+        const PrefStore::Value found = std::holds_alternative<int>(level.value_or(0))
+                                           ? PrefStore::Value(Prefs::GetInt("Level", -1))
+                                           : PrefStore::Value(Prefs::GetString("Level"));
+        EXPECT_EQ(Prefs::GetString("Name"), "kept") << change;
+        EXPECT_TRUE(level ? Prefs::Has("Level") && found == *level : !Prefs::Has("Level")) << change;
+        EXPECT_TRUE(Present(folder.path / fmt::format("save.damaged-{}.db", number++))) << change;
+        // The new save is the game's own, and takes every write.
+        SaveLevel(7);
         Restart();
-        EXPECT_EQ(Prefs::GetInt("Level"), 6) << refusal;
+        EXPECT_EQ(Prefs::GetInt("Level"), 7) << change;
         SaveLevel(5);
     }
-    EXPECT_TRUE(Logged("The save was damaged"));
+    EXPECT_FALSE(Logged("The save was damaged"));
     EXPECT_FALSE(Logged("not being saved"));
 
-    // What other programs leave beside the table is no damage.
-    engine.reset();
-    Execute(save, "ANALYZE; CREATE TABLE notes(text)");
-    SetUp();
-    EXPECT_EQ(Prefs::GetInt("Level"), 5);
-    // Nor is a table spelled another way that keeps every value as the game's does.
+    // What other programs leave beside the table is no change to it.
     const std::string sound[] = {
+        "ANALYZE; CREATE TABLE notes(text)",
+        // Nor is a table spelled another way that keeps every value as the game's does.
         Rebuilt("key text primary key, value"),
         "ALTER TABLE prefs RENAME TO old; create table prefs (key TEXT PRIMARY KEY, value);"
         "INSERT INTO prefs SELECT * FROM old; DROP TABLE old",
@@ -292,21 +243,62 @@ TEST_F(PrefsTest, ATableThatRefusesWritesIsDamage) {
         SetUp();
         EXPECT_EQ(Prefs::GetInt("Level"), level++) << change;
     }
-    EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(refusals) + 1)));
+    EXPECT_FALSE(Present(folder.path / fmt::format("save.damaged-{}.db", std::size(foreign) + 1)));
+}
 
-    // A refusal that the trial at the start does not meet shows in play, and what the game holds goes to a
-    // new save.
+// A refusal that the trial at the start does not meet shows in play. What the game holds then goes to a new
+// save, as often as it happens.
+TEST_F(PrefsTest, ASaveThatRefusesAWriteInPlayIsMadeAnewEachTime) {
     Prefs::SetString("Name", "kept");
     SaveLevel(6);
     engine.reset();
     Execute(save, Rebuilt("key TEXT PRIMARY KEY, value CHECK(value IS NOT 7)").c_str());
     SetUp();
     SaveLevel(7);
-    EXPECT_TRUE(Logged("from the game in play"));
+    EXPECT_TRUE(Logged("The save refused a write"));
+    // Another program, or a failing disk, leaves each new save refusing too. A save that the game made
+    // from what it holds is not kept, or such a disk would fill up with them.
+    for (int level = 8; level < 14; level += 2) {
+        Execute(save, fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.value = {} BEGIN "
+                                  "SELECT RAISE(ABORT, 'no'); END",
+                                  level)
+                          .c_str());
+        SaveLevel(level);
+        SaveLevel(level + 1);
+    }
+    EXPECT_TRUE(Prefs::IsSaving());
     EXPECT_FALSE(Logged("not being saved"));
-    Restart();
-    EXPECT_EQ(Prefs::GetInt("Level"), 7);
+    Kill();
+    SetUp();
+    EXPECT_EQ(Prefs::GetInt("Level"), 13);
     EXPECT_EQ(Prefs::GetString("Name"), "kept");
+    EXPECT_TRUE(Present(folder.path / "save.damaged-1.db"));
+    EXPECT_FALSE(Present(folder.path / "save.damaged-2.db"));
+}
+
+// The game's last word is synced into the file itself, even while another program reads the save and so
+// keeps the closing from folding the log in.
+TEST(SaveEndTest, TheLastCommitIsInTheFileWhenTheStoreEnds) {
+    const TempFolder folder;
+    const fs::path save = folder.path / "save.db";
+    sqlite3* reader = nullptr;
+    for (int level = 1; level <= 3; ++level) {
+        {
+            SaveFile saved(folder.path);
+            const PrefStore::Table table{{"Level", level}};
+            const PrefStore::Table::value_type* row = &*table.begin();
+            saved.Commit(table, false, std::span(&row, 1));
+            sqlite3_open(save.c_str(), &reader);
+            ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            saved.Flush();
+        }
+        // The file alone, without its log, before the reader's closing folds that in.
+        const TempFolder alone;
+        fs::copy_file(save, alone.path / "save.db");
+        sqlite3_close(reader);
+        EXPECT_EQ(SaveFile(alone.path).Load(), (PrefStore::Table{{"Level", level}})) << level;
+    }
 }
 
 // The new save takes the damaged one's place only once it is whole: a disk that cuts it short, or a kill,
@@ -339,30 +331,6 @@ TEST_F(PrefsTest, ANewSaveThatIsCutShortCostsNothingThatWasSaved) {
     SetUp();
     EXPECT_EQ(Prefs::GetInt("Level"), 7);
     EXPECT_EQ(Prefs::GetString("Big").size(), 200'000u);
-}
-
-// A failing disk that damages every save.
-struct FailingDisk : MemoryStore {
-    void Commit(bool, Changes) override { throw Damage("The disk is failing"); }
-    void StartAfresh(Changes) override { ++freshStarts; }
-
-    int freshStarts = 0;
-};
-
-class FailingDiskTest : public EngineTest {
-protected:
-    EngineSetup MakeSetup() override { return {.store = disk}; }
-
-    std::shared_ptr<FailingDisk> disk = std::make_shared<FailingDisk>();
-};
-
-TEST_F(FailingDiskTest, TheSaveStartsAfreshOnceAndThenSaysThatProgressIsNotBeingSaved) {
-    for (int level = 1; level <= 10; ++level) {
-        Prefs::SetInt("Level", level);
-        Seconds(1);
-    }
-    EXPECT_EQ(disk->freshStarts, 1);
-    EXPECT_FALSE(Prefs::IsSaving());
 }
 
 TEST_F(PrefsTest, ARecoveryThatWasKilledIsFinishedAtTheNextStart) {
@@ -472,10 +440,9 @@ TEST_F(PrefsTest, APageCutShortIsDamageUnlessTheLogHoldsIt) {
 }
 
 TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
-    const auto refuses = [](const fs::path& path, std::string_view reason, bool lockTheFolder = true) {
+    const auto refuses = [](const fs::path& path, std::string_view reason) {
         try {
-            const std::optional<DataFolder> claimed =
-                lockTheFolder ? std::optional<DataFolder>(path) : std::nullopt;
+            const DataFolder claimed(path);
             SaveFile{path};
         } catch (const Error& failure) {
             return std::string_view(failure.what()).find(reason) != std::string_view::npos;
@@ -484,12 +451,9 @@ TEST_F(PrefsTest, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
     };
     EXPECT_TRUE(refuses(folder.path, "Another game"));
     EXPECT_TRUE(refuses(save / "inside-a-file", "cannot be written"));
-    // The folder and the save are held too, should the lock file be deleted, or folders not take locks.
+    // The folder is held too, should the lock file be deleted, before the save is so much as looked at.
     fs::remove(folder.path / "lock");
-    // Before the save is so much as looked at.
-    EXPECT_THROW(DataFolder{folder.path}, Error);
     EXPECT_TRUE(refuses(folder.path, "Another game"));
-    EXPECT_TRUE(refuses(folder.path, "Another game", false));
     SaveLevel(9);
     Restart();
     EXPECT_EQ(Prefs::GetInt("Level"), 9);
