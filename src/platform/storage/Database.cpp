@@ -54,6 +54,12 @@ Database::Database(const std::filesystem::path& file) : name(file) {
     const int result = sqlite3_open(name.c_str(), &opened);
     handle.reset(opened);
     Check(result);
+    // Where the file cannot be opened for writing, SQLite quietly opens it for reading, and every write
+    // then fails for as long as the connection lives. Not opened at all, it is opened again at the next try.
+    if (sqlite3_db_readonly(handle.get(), "main") == 1) {
+        failure = Failure::kDisk;
+        throw Error("{}: it cannot be opened for writing", name);
+    }
 }
 
 Database::Database(const std::filesystem::path& file, AsItStands) : name(file) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -53,8 +55,16 @@ bool IsPageSize(std::uintmax_t bytes) {
 }
 
 // After its header, the log is a row of pages. Each has a header that starts with its number.
+// A file that is there but cannot be read is the disk's fault, and not damage.
+std::ifstream OpenToRead(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) throw Error("{} cannot be read: {}", file.string(), std::strerror(errno));
+    return in;
+}
+
 bool LogHolds(const fs::path& log, std::uintmax_t page) {
-    std::ifstream in(log, std::ios::binary);
+    if (!exists(log)) return false;
+    std::ifstream in = OpenToRead(log);
     char header[kLogHeaderBytes];
     if (!in.read(header, sizeof header)) return false;
     const std::uintmax_t pageBytes = BigEndian(std::span(header).subspan(kLogPageSizeAt, 4));
@@ -95,9 +105,12 @@ void SaveFile::WriteRows(Database& database, Changes rows) {
 bool SaveFile::HasLostPartOfAPage(const fs::path& file) {
     const std::uintmax_t size = exists(file) ? fs::file_size(file) : 0;
     if (size == 0) return false;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in = OpenToRead(file);
     char header[kHeaderBytes];
-    if (!in.read(header, sizeof header)) return !LogHolds(fs::path(file) += "-wal", 1);
+    if (!in.read(header, sizeof header)) {
+        if (size >= sizeof header) throw Error("{} cannot be read", file.string());
+        return !LogHolds(fs::path(file) += "-wal", 1);
+    }
     const auto number = [&](int at, int bytes) { return BigEndian(std::span(header).subspan(at, bytes)); };
     // A page of 65,536 bytes is written as 1.
     const std::uintmax_t pageBytes = number(kPageSizeAt, 2) == 1 ? kLargestPage : number(kPageSizeAt, 2);
