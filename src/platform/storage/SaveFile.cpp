@@ -15,7 +15,8 @@
 //   it is not a file)
 //   save.db, foreign (its rows read, but its       its rows go to a new save, by `Replace`
 //   table is not the game's)
-//   save.db, on a disk with no room for its log    read as it stands; written once there is room
+//   save.db, on a disk with no room for its log,   read as it stands; opened again, and written, once
+//   or that opens it only for reading              the disk lets it be
 //
 // In play, a file that is no longer the one opened (deleted, renamed over or cut down by another program)
 // or that refuses a write goes to a new save made from what the game holds, by `Replace`. A write that
