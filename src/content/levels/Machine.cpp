@@ -52,7 +52,7 @@ MeshPtr MakeMachineMesh() {
 
 void AddMachineLooks(MoneyMachine& machine) {
     Object& body = machine.Owner().AddChild("Body");
-    body.Add<MeshRenderer>(MakeMachineMesh(), MakeMaterial({.gloss = 0.45f}));
+    body.Add<MeshRenderer>(MakeMachineMesh(), MakeMaterial({.gloss = 0.45f, .givesWay = true}));
     body.Add<BlobShadow>(1.15f);
     Object& sign = body.AddChild("Sign", {0, 0.62f, -0.67f});
     sign.Add<WorldCanvas>();
