@@ -4,6 +4,7 @@
 #include "levels/DeliverTrigger.h"
 #include "levels/LevelStructure.h"
 #include "levels/Money.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TubeRenderer.h"
 #include "snake/ChinSnake.h"
 #include "snake/Item.h"
@@ -143,8 +144,66 @@ TEST_F(SnakeTest, RingsFollowTheLowestUpgradeAndRideOnTheBody) {
 
     Steer({0, 1});
     Seconds(0.5f);
-    const Vec3 expected = TheSnake().Owner().Position() - kForward * TheSnake().HeadScale();
+    const Vec3 head = TheSnake().Owner().Position(), first = rings.chinsList[0]->Position();
+    EXPECT_NEAR(first.x, head.x, 0.01f);
+    EXPECT_LT(Distance(first, head), 1.5f * TheSnake().HeadScale());
+    const Vec3 expected = first - kForward * TheSnake().HeadScale();
     EXPECT_LT(Distance(rings.chinsList[1]->Position(), expected), 0.01f);
+}
+
+// Turned straight back, the head pushes its body, which crumples before it folds. The skin must not kink
+// there, and the rings must neither bunch nor cut through the head, which is drawn larger than the neck.
+TEST_F(SnakeTest, RingsAndSkinStayTidyWhenTheHeadTurnsStraightBack) {
+    StoreUpgrades(6, 6, 6);
+    LaunchOnField();
+    const std::vector<Ref<Object>>& rings = World::FindFirst<ChinSnake>()->chinsList;
+    const MeshRenderer& skull = *Belly().snakeHead;
+    const Bounds bounds = skull.mesh->GetBounds();
+    const auto inSkull = [&](Vec3 point) {
+        return Length((skull.Owner().ToLocal(point) - bounds.Center()) / (bounds.Size() / 2.0f)) < 1;
+    };
+    const auto cutsSkull = [&](const Object& ring) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = kPi / 4 * static_cast<float>(step);
+            const Vec3 rim =
+                ring.Rotation() * Vec3(std::cos(angle), std::sin(angle), 0) * ring.LocalScale().x;
+            if (inSkull(ring.Position() + rim)) return true;
+        }
+        return false;
+    };
+    // A crumpled chain zigzags: it turns one way and straight back the other within a few points.
+    const auto wiggle = [&] {
+        const std::vector<Vec3>& points = TheSnake().tube->points;
+        std::vector<float> turns;
+        for (size_t i = 1; i + 1 < points.size(); ++i) {
+            const Vec3 in = points[i] - points[i - 1], out = points[i + 1] - points[i];
+            turns.push_back(Degrees(std::atan2(glm::cross(in, out).y, glm::dot(in, out))));
+        }
+        float most = 0;
+        for (size_t i = 2; i < turns.size(); ++i) {
+            const float each = std::abs(turns[i - 2]) + std::abs(turns[i - 1]) + std::abs(turns[i]);
+            most = std::max(most, each - std::abs(turns[i - 2] + turns[i - 1] + turns[i]));
+        }
+        return most;
+    };
+
+    Steer({0, 1});
+    Seconds(1);
+    for (const Vec2& back : {Vec2(0, -1), Vec2(0.05f, 1), Vec2(-0.3f, -1)}) {
+        Steer(back);
+        for (int frame = 0; frame < 45; ++frame) {
+            Frames(1);
+            for (size_t i = 0; i < rings.size(); ++i) {
+                ASSERT_FALSE(cutsSkull(*rings[i])) << back.x << ' ' << frame << ' ' << i;
+                for (size_t j = 0; j < i; ++j) {
+                    ASSERT_GT(Distance(rings[i]->Position(), rings[j]->Position()),
+                              0.7f * rings[i]->LocalScale().x)
+                        << back.x << ' ' << frame << ' ' << i << ' ' << j;
+                }
+            }
+            ASSERT_LT(wiggle(), 60) << back.x << ' ' << frame;
+        }
+    }
 }
 
 TEST_F(SnakeTest, AFeverBitesWithTheHeadPastAFullBellyAndRunsOut) {

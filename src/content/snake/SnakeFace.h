@@ -13,7 +13,8 @@ class Tween;
 // keep glancing at whoever is watching.
 class SnakeFace : public Component {
 public:
-    static constexpr int kStepOrder = kRidersStep;
+    // With the tube, before the rings, which keep clear of it.
+    static constexpr int kStepOrder = kTubeStep;
 
     // Swells for a moment.
     void Gulp();

@@ -44,6 +44,38 @@ float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& o
 
 }  // namespace
 
+void EaseFolds(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased) {
+    eased.assign(path.begin(), path.end());
+    if (radii.empty()) return;
+    float total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += Distance(path[i - 1], path[i]);
+    float along = 0;
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        along += Distance(path[i - 1], path[i]);
+        // The window narrows toward the ends, so that they stay where they are.
+        const float reach = std::min({radii[std::min(i, radii.size() - 1)], along, total - along});
+        if (!(reach > kShortestSpan)) continue;
+        // The sum of the path's points over the window, each piece by its length within it.
+        Vec3 sum{};
+        const auto take = [&](size_t from, size_t to, float start, float lowest, float highest) {
+            const float length = Distance(path[from], path[to]);
+            const float first = std::max(lowest - start, 0.0f), last = std::min(highest - start, length);
+            if (last > first) sum += Lerp(path[from], path[to], (first + last) / 2 / length) * (last - first);
+        };
+        float start = along;
+        for (size_t k = i; k > 0 && start > along - reach; --k) {
+            start -= Distance(path[k - 1], path[k]);
+            take(k - 1, k, start, along - reach, along + reach);
+        }
+        start = along;
+        for (size_t k = i; k + 1 < path.size() && start < along + reach; ++k) {
+            take(k, k + 1, start, along - reach, along + reach);
+            start += Distance(path[k], path[k + 1]);
+        }
+        eased[i] = sum / (2 * reach);
+    }
+}
+
 void TubeShape::Build(const TubeRenderer& tube, Vec3 origin) {
     rings.clear();
     vertices.clear();
