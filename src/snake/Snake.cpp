@@ -163,7 +163,7 @@ Vec3 Snake::GetPositionInSnakeV2(int n) const {
 void Snake::UpdateTube() {
     chain.assign(1, Owner().Position());
     for (const Ref<SnakeBody> segment : snakeBodies) chain.push_back(segment->Owner().Position());
-    EaseFolds(chain, tube->radii, tube->points);
+    TubePath(chain, tube->radii, tube->points);
 }
 
 void Snake::PlaySnakeFeverFx() {

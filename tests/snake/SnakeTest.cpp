@@ -4,6 +4,7 @@
 #include "levels/DeliverTrigger.h"
 #include "levels/LevelStructure.h"
 #include "levels/Money.h"
+#include "levels/MoneyMachine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TubeRenderer.h"
 #include "snake/ChinSnake.h"
@@ -202,6 +203,32 @@ TEST_F(SnakeTest, RingsAndSkinStayTidyWhenTheHeadTurnsStraightBack) {
                 }
             }
             ASSERT_LT(wiggle(), 60) << back.x << ' ' << frame;
+        }
+    }
+}
+
+// Going round the machine, the chain cuts inside the head's path, and would run through the box.
+TEST_F(SnakeTest, TheBodyWindsRoundTheMoneyMachine) {
+    StoreUpgrades(4, 4, 4);
+    SkipTutorial();
+    LaunchAtLevel(2);
+    const Object& machine = World::FindFirst<MoneyMachine>()->Owner();
+    const auto body = std::ranges::find(machine.Children(), "Body", &Object::Name);
+    ASSERT_NE(body, machine.Children().end());
+    const MeshRenderer& box = *(*body)->Get<MeshRenderer>();
+    const Bounds bounds = box.mesh->GetBounds();
+    PutSnakeAt(machine.Position() - kForward * 2.5f);
+    constexpr float kRadius = 2.2f;
+    for (float angle = 0; angle < 2.5f * kPi; angle += Movement().speed * frameSeconds / kRadius) {
+        Steer({std::cos(angle), std::sin(angle)});
+        Frames(1);
+        const std::vector<Vec3>& points = TheSnake().tube->points;
+        for (size_t i = 0; i < points.size(); ++i) {
+            // Measured in the box's own space, where it is upright.
+            const Vec3 local = box.Owner().ToLocal(points[i]);
+            const float radius = TheSnake().tube->radii[i] / box.Owner().Scale().x;
+            const Vec3 outside = local - glm::clamp(local, bounds.min, bounds.max);
+            ASSERT_GT(Length(outside), 0.9f * radius) << angle << ' ' << i;
         }
     }
 }

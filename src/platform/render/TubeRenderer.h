@@ -21,10 +21,22 @@ public:
     bool castsShadow = false;
 };
 
-// A tube's path averaged over the tube's own radius, as it is best drawn. That rounds out the bends that are
-// tighter than the tube is thick, such as where a chain is pushed back on itself and crumples, and where the
-// skin would kink and what rides on the tube would bunch. The ends stay where they are. Radii are read as
-// the tube reads them.
-void EaseFolds(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased);
+// An upright column that tubes are drawn around rather than through, as a body winds round a post. It stands
+// on its object, and scales with the object's x.
+class TubeClearance : public Component {
+public:
+    void OnEnabled() override { Roster<TubeClearance>::Join(*this); }
+    void OnDisabled() override { Roster<TubeClearance>::Leave(*this); }
+
+    float radius = 1;
+    float height = 1;
+};
+
+// The path that a tube through a chain of points is best drawn along. It is the chain averaged over the
+// tube's own radius, which rounds out the bends that are tighter than the tube is thick, such as where a
+// chain is pushed back on itself and crumples, and where the skin would kink and what rides on the tube
+// would bunch. Then it is moved out of every `TubeClearance`. The ends stay where they are, unless a
+// clearance holds them. Radii are read as the tube reads them.
+void TubePath(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased);
 
 }  // namespace coil

@@ -42,9 +42,23 @@ float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& o
     return room > 0 ? room : std::numeric_limits<float>::infinity();
 }
 
+// Moves what lies in the column out sideways, until the tube only touches it.
+void KeepOut(const TubeClearance& column, std::span<const float> radii, std::vector<Vec3>& path) {
+    const Vec3 foot = column.Owner().Position();
+    const float scale = column.Owner().Scale().x;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const float radius = radii[std::min(i, radii.size() - 1)];
+        const Vec2 out = OnMap(path[i] - foot);
+        const float wanted = column.radius * scale + radius;
+        if (path[i].y - radius > foot.y + column.height * scale || Length(out) >= wanted) continue;
+        const Vec2 way = Length(out) > kShortestSpan ? Unit(out) : Vec2(1, 0);
+        path[i] = OnGround(OnMap(foot) + way * wanted, path[i].y);
+    }
+}
+
 }  // namespace
 
-void EaseFolds(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased) {
+void TubePath(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased) {
     eased.assign(path.begin(), path.end());
     if (radii.empty()) return;
     float total = 0;
@@ -74,6 +88,7 @@ void EaseFolds(std::span<const Vec3> path, std::span<const float> radii, std::ve
         }
         eased[i] = sum / (2 * reach);
     }
+    for (const TubeClearance* column : Roster<TubeClearance>::Members()) KeepOut(*column, radii, eased);
 }
 
 void TubeShape::Build(const TubeRenderer& tube, Vec3 origin) {

@@ -135,7 +135,7 @@ TEST(TubeShape, EasesOnlyWhatBendsTighterThanTheTubeIsThick) {
     };
     for (const auto& [name, points, radius, farthest] : cases) {
         std::vector<Vec3> eased;
-        EaseFolds(points, std::vector{radius}, eased);
+        TubePath(points, std::vector{radius}, eased);
         ASSERT_EQ(eased.size(), points.size()) << name;
         EXPECT_EQ(eased.front(), points.front()) << name;
         EXPECT_EQ(eased.back(), points.back()) << name;
