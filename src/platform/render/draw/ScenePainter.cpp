@@ -45,6 +45,7 @@ std::vector<ScenePainter::Rehearsal> ScenePainter::UsualRehearsals() {
             RehearsalOf({}, Paint::SeeThrough),
             RehearsalOf({.pattern = Pattern::Checker}),
             RehearsalOf({.givesWay = true}),
+            RehearsalOf({.finish = Finish::Shiny, .givesWay = true}),
             RehearsalOf({.kind = Kind::Figure, .finish = Finish::Tiny}),
             RehearsalOf({.kind = Kind::Figure, .finish = Finish::Shiny}),
             RehearsalOf({.pattern = Pattern::Spots, .finish = Finish::Shiny}),
