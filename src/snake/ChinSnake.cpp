@@ -58,12 +58,14 @@ void ChinSnake::CreateChin() {
 // larger than the neck and may have turned back over it. Where the tube folds or lies on itself, a ring moves
 // on until it is clear of those before it.
 void ChinSnake::LateStep() {
+    const Ref<MeshRenderer> head = snake->snakeBelly->snakeHead;
+    const Bounds headBounds = head && head->mesh ? head->mesh->GetBounds() : Bounds{};
     float distance = lengthStep;
     for (int i = 0; i < std::ssize(chinsList); ++i) {
         const float size = RingSize(i);
         const auto crowded = [&](const Ray& spot) {
             const Vec3 place = spot.origin + offset * size;
-            return MeetsHead(spot, size) ||
+            return MeetsHead(spot, size, headBounds) ||
                    std::any_of(chinsList.begin(), chinsList.begin() + i, [&](const Ref<Object> placed) {
                        return Distance(placed->Position(), place) < kLeastApart * size;
                    });
@@ -104,16 +106,18 @@ std::optional<Ray> ChinSnake::RingAt(float distance, float size) const {
 }
 
 // The head is taken as the ellipsoid in its mesh's bounds.
-bool ChinSnake::MeetsHead(const Ray& spot, float size) const {
+bool ChinSnake::MeetsHead(const Ray& spot, float size, const Bounds& bounds) const {
     const Ref<MeshRenderer> head = snake->snakeBelly->snakeHead;
-    if (!head || !head->mesh) return false;
-    const Bounds bounds = head->mesh->GetBounds();
+    if (!head || bounds == Bounds{}) return false;
     const Vec3 middle = bounds.Center(), half = bounds.Size() / 2.0f;
+    const Object& skull = head->Owner();
+    const Vec3 extent = (glm::abs(middle) + half) * skull.Scale();
+    if (Distance(skull.Position(), spot.origin) > Length(extent) + size) return false;
     const Quat square = LookAlong(spot.direction);
     for (int point = 0; point < kRimPoints; ++point) {
         const float angle = 2 * kPi * static_cast<float>(point) / kRimPoints;
         const Vec3 rim = spot.origin + square * Vec3(std::cos(angle), std::sin(angle), 0) * size;
-        if (Length((head->Owner().ToLocal(rim) - middle) / half) < 1) return true;
+        if (Length((skull.ToLocal(rim) - middle) / half) < 1) return true;
     }
     return false;
 }

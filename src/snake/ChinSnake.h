@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/scene/Template.h"
 #include "snake/StepOrder.h"
 
@@ -41,8 +42,8 @@ private:
     std::optional<Vec3> AlongTube(float distance) const;
     // Where a ring of a size sits at a distance along the tube, and the way it faces.
     std::optional<Ray> RingAt(float distance, float size) const;
-    // Whether a ring there would cut into the head or hide in it.
-    bool MeetsHead(const Ray& spot, float size) const;
+    // Whether a ring there would cut into the head, of these bounds in its own space, or hide in it.
+    bool MeetsHead(const Ray& spot, float size, const Bounds& bounds) const;
 };
 
 }  // namespace coil
