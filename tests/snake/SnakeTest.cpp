@@ -223,7 +223,8 @@ TEST_F(SnakeTest, TheBodyWindsRoundTheMoneyMachine) {
         Steer({std::cos(angle), std::sin(angle)});
         Frames(1);
         const std::vector<Vec3>& points = TheSnake().tube->points;
-        for (size_t i = 0; i < points.size(); ++i) {
+        // The head slides along the machine's round wall, and its end of the tube lies inside the head.
+        for (size_t i = 1; i < points.size(); ++i) {
             // Measured in the box's own space, where it is upright.
             const Vec3 local = box.Owner().ToLocal(points[i]);
             const float radius = TheSnake().tube->radii[i] / box.Owner().Scale().x;

@@ -35,8 +35,8 @@ public:
 // The path that a tube through a chain of points is best drawn along. It is the chain averaged over the
 // tube's own radius, which rounds out the bends that are tighter than the tube is thick, such as where a
 // chain is pushed back on itself and crumples, and where the skin would kink and what rides on the tube
-// would bunch. Then it is moved out of every `TubeClearance`. The ends stay where they are, unless a
-// clearance holds them. Radii are read as the tube reads them.
+// would bunch. Then it is moved out of every `TubeClearance`. The first point stays where it is, and the
+// last one too unless a clearance holds it. Radii are read as the tube reads them.
 void TubePath(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased);
 
 }  // namespace coil

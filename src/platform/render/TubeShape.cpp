@@ -46,7 +46,7 @@ float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& o
 void KeepOut(const TubeClearance& column, std::span<const float> radii, std::vector<Vec3>& path) {
     const Vec3 foot = column.Owner().Position();
     const float scale = column.Owner().Scale().x;
-    for (size_t i = 0; i < path.size(); ++i) {
+    for (size_t i = 1; i < path.size(); ++i) {
         const float radius = radii[std::min(i, radii.size() - 1)];
         const Vec2 out = OnMap(path[i] - foot);
         const float wanted = column.radius * scale + radius;
