@@ -153,7 +153,8 @@ TEST_F(SnakeTest, RingsFollowTheLowestUpgradeAndRideOnTheBody) {
 }
 
 // Turned straight back, the head pushes its body, which crumples before it folds. The skin must not kink
-// there, and the rings must neither bunch nor cut through the head, which is drawn larger than the neck.
+// there, and the rings must neither bunch nor cut through the head, which is drawn larger than the neck;
+// nor where the body is wound so tight that it lies across itself.
 TEST_F(SnakeTest, RingsAndSkinStayTidyWhenTheHeadTurnsStraightBack) {
     StoreUpgrades(6, 6, 6);
     LaunchOnField();
@@ -188,22 +189,35 @@ TEST_F(SnakeTest, RingsAndSkinStayTidyWhenTheHeadTurnsStraightBack) {
         return most;
     };
 
+    // Neither cutting through the head nor bunched up.
+    const auto ringsTidy = [&](const std::string& when) {
+        for (size_t i = 0; i < rings.size(); ++i) {
+            ASSERT_FALSE(cutsSkull(*rings[i])) << when << ' ' << i;
+            for (size_t j = 0; j < i; ++j) {
+                ASSERT_GT(Distance(rings[i]->Position(), rings[j]->Position()),
+                          0.7f * rings[i]->LocalScale().x)
+                    << when << ' ' << i << ' ' << j;
+            }
+        }
+    };
+
     Steer({0, 1});
     Seconds(1);
     for (const Vec2& back : {Vec2(0, -1), Vec2(0.05f, 1), Vec2(-0.3f, -1)}) {
         Steer(back);
         for (int frame = 0; frame < 45; ++frame) {
             Frames(1);
-            for (size_t i = 0; i < rings.size(); ++i) {
-                ASSERT_FALSE(cutsSkull(*rings[i])) << back.x << ' ' << frame << ' ' << i;
-                for (size_t j = 0; j < i; ++j) {
-                    ASSERT_GT(Distance(rings[i]->Position(), rings[j]->Position()),
-                              0.7f * rings[i]->LocalScale().x)
-                        << back.x << ' ' << frame << ' ' << i << ' ' << j;
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(ringsTidy(fmt::format("back {} frame {}", back.x, frame)));
             ASSERT_LT(wiggle(), 60) << back.x << ' ' << frame;
         }
+    }
+    // Wound tighter than it is long, the body lies across itself just behind the head, where rings that are
+    // far apart along it would meet.
+    for (int frame = 0; frame < 240; ++frame) {
+        const float angle = 0.2f * static_cast<float>(frame);
+        Steer({std::cos(angle), std::sin(angle)});
+        Frames(1);
+        ASSERT_NO_FATAL_FAILURE(ringsTidy(fmt::format("wound frame {}", frame)));
     }
 }
 
