@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Bounds.h"
 #include "platform/scene/Template.h"
 #include "snake/StepOrder.h"
 
@@ -20,6 +19,8 @@ public:
     void OnDataPopulated();
     void CheckSnakeChin(std::string_view optionName, int level);
     void CreateChin();
+    Vec3 GetPosition(int index) const;
+    Quat GetRotation(int index) const;
 
     // It must start before the snake does, to hear of its options.
     void Start() override;
@@ -38,12 +39,9 @@ public:
 
 private:
     float RingSize(int index) const;
-    // The tube's point at a distance from the head, if it is that long.
-    std::optional<Vec3> AlongTube(float distance) const;
-    // Where a ring of a size sits at a distance along the tube, and the way it faces.
-    std::optional<Ray> RingAt(float distance, float size) const;
-    // Whether a ring there would cut into the head, of these bounds in its own space, or hide in it.
-    bool MeetsHead(const Ray& spot, float size, const Bounds& bounds) const;
+    float DistanceOf(int index, float gap) const;
+    // The tube's point at a distance from the head and its direction toward the tail, if it is that long.
+    std::optional<Ray> AlongTube(float distance) const;
 };
 
 }  // namespace coil

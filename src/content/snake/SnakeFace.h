@@ -13,8 +13,7 @@ class Tween;
 // keep glancing at whoever is watching.
 class SnakeFace : public Component {
 public:
-    // With the tube, before the rings, which keep clear of it.
-    static constexpr int kStepOrder = kTubeStep;
+    static constexpr int kStepOrder = kRidersStep;
 
     // Swells for a moment.
     void Gulp();
