@@ -36,7 +36,8 @@ public:
 // tube's own radius, which rounds out the bends that are tighter than the tube is thick, such as where a
 // chain is pushed back on itself and crumples, and where the skin would kink and what rides on the tube
 // would bunch. Then it is moved out of every `TubeClearance`. The first point stays where it is, and the
-// last one too unless a clearance holds it. Radii are read as the tube reads them.
-void TubePath(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased);
+// last one too unless a clearance holds it. Radii are read as the tube reads them. A fold that comes back
+// through the first point is tucked in the chain itself first.
+void TubePath(std::vector<Vec3>& path, std::span<const float> radii, std::vector<Vec3>& eased);
 
 }  // namespace coil

@@ -56,9 +56,28 @@ void KeepOut(const TubeClearance& column, std::span<const float> radii, std::vec
     }
 }
 
+// A chain pushed back on itself may leave its first point, fold and come back past it, and the fold would
+// stick out behind it. Where the chain comes back so soon within the tube's thickness of its first point, it
+// is drawn straight from there to the last point that does, and so the fold stays where the tube begins.
+void TuckFold(float radius, std::vector<Vec3>& path) {
+    size_t last = 0;
+    float along = 0, farthest = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        along += Distance(path[i - 1], path[i]);
+        if (along > 2 * kPi * radius) break;
+        const float away = Distance(path[0], path[i]);
+        if (away < farthest && away < 2 * radius) last = i;
+        farthest = std::max(farthest, away);
+    }
+    for (size_t i = 1; i < last; ++i) {
+        path[i] = Lerp(path[0], path[last], static_cast<float>(i) / static_cast<float>(last));
+    }
+}
+
 }  // namespace
 
-void TubePath(std::span<const Vec3> path, std::span<const float> radii, std::vector<Vec3>& eased) {
+void TubePath(std::vector<Vec3>& path, std::span<const float> radii, std::vector<Vec3>& eased) {
+    if (!radii.empty()) TuckFold(radii.front(), path);
     eased.assign(path.begin(), path.end());
     if (radii.empty()) return;
     float total = 0;

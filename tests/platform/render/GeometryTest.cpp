@@ -134,8 +134,8 @@ TEST(TubeShape, EasesOnlyWhatBendsTighterThanTheTubeIsThick) {
         {"a crumpled chain", zigzag, 1, 0.65f},
     };
     for (const auto& [name, points, radius, farthest] : cases) {
-        std::vector<Vec3> eased;
-        TubePath(points, std::vector{radius}, eased);
+        std::vector<Vec3> chain = points, eased;
+        TubePath(chain, std::vector{radius}, eased);
         ASSERT_EQ(eased.size(), points.size()) << name;
         EXPECT_EQ(eased.front(), points.front()) << name;
         EXPECT_EQ(eased.back(), points.back()) << name;
