@@ -229,7 +229,8 @@ TEST_F(SnakeTest, RingsAndSkinStayTidyWhenTheHeadTurnsStraightBack) {
     }
 }
 
-// Going round the machine, the chain cuts inside the head's path, and would run through the box.
+// Going round the machine, the chain cuts inside the head's path, and would run through the box; the tighter
+// the circle, the more of the chain lies on the far side of the box from the point before.
 TEST_F(SnakeTest, TheBodyWindsRoundTheMoneyMachine) {
     StoreUpgrades(4, 4, 4);
     SkipTutorial();
@@ -239,19 +240,23 @@ TEST_F(SnakeTest, TheBodyWindsRoundTheMoneyMachine) {
     ASSERT_NE(body, machine.Children().end());
     const MeshRenderer& box = *(*body)->Get<MeshRenderer>();
     const Bounds bounds = box.mesh->GetBounds();
-    PutSnakeAt(machine.Position() - kForward * 2.5f);
-    constexpr float kRadius = 2.2f;
-    for (float angle = 0; angle < 2.5f * kPi; angle += Movement().speed * frameSeconds / kRadius) {
-        Steer({std::cos(angle), std::sin(angle)});
-        Frames(1);
-        const std::vector<Vec3>& points = TheSnake().tube->points;
-        // The head slides along the machine's round wall, and its end of the tube lies inside the head.
-        for (size_t i = 1; i < points.size(); ++i) {
-            // Measured in the box's own space, where it is upright.
-            const Vec3 local = box.Owner().ToLocal(points[i]);
-            const float radius = TheSnake().tube->radii[i] / box.Owner().Scale().x;
-            const Vec3 outside = local - glm::clamp(local, bounds.min, bounds.max);
-            ASSERT_GT(Length(outside), 0.9f * radius) << angle << ' ' << i;
+    for (const float circle : {1.6f, 2.2f}) {
+        PutSnakeAt(machine.Position() - kForward * (circle + 0.3f));
+        for (float angle = 0; angle < 2.5f * kPi; angle += Movement().speed * frameSeconds / circle) {
+            Steer({std::cos(angle), std::sin(angle)});
+            Frames(1);
+            const std::vector<Vec3>& points = TheSnake().tube->points;
+            // The head slides along the machine's round wall, and its end of the tube lies inside the head.
+            for (size_t i = 2; i < points.size(); ++i) {
+                const float radius = TheSnake().tube->radii[i] / box.Owner().Scale().x;
+                for (const float along : {0.0f, 0.25f, 0.5f, 0.75f}) {
+                    // Measured in the box's own space, where it is upright.
+                    const Vec3 local = box.Owner().ToLocal(Lerp(points[i], points[i - 1], along));
+                    const Vec3 outside = local - glm::clamp(local, bounds.min, bounds.max);
+                    ASSERT_GT(Length(outside), 0.9f * radius)
+                        << circle << ' ' << angle << ' ' << i << ' ' << along;
+                }
+            }
         }
     }
 }

@@ -15,6 +15,7 @@ constexpr float kRighting = 0.2f;
 // In a bend tighter than the tube is thick, the inner side of a ring would reach past the next ring and
 // turn the skin inside out. It keeps to this share of the way there.
 constexpr float kCreaseRoom = 0.85f;
+constexpr int kKeepOutRounds = 4;
 
 // Sideways and upward, from the belly round to the belly, where the seam does not show.
 const std::array<Vec2, kSides + 1> kCircle = [] {
@@ -42,17 +43,35 @@ float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& o
     return room > 0 ? room : std::numeric_limits<float>::infinity();
 }
 
-// Moves what lies in the column out sideways, until the tube only touches it.
+// Moves the pieces of the tube that pass through the column out sideways, each as a whole and away from the
+// column's middle, until the tube only touches it. Moving the points alone is not enough where the body winds
+// tightly round the column: two points clear of it on either side join across it. A few rounds settle the
+// pieces that moving their neighbours pushed back in. The first point stays, and the piece from it is moved
+// at its other end alone.
 void KeepOut(const TubeClearance& column, std::span<const float> radii, std::vector<Vec3>& path) {
     const Vec3 foot = column.Owner().Position();
     const float scale = column.Owner().Scale().x;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const float radius = radii[std::min(i, radii.size() - 1)];
-        const Vec2 out = OnMap(path[i] - foot);
-        const float wanted = column.radius * scale + radius;
-        if (path[i].y - radius > foot.y + column.height * scale || Length(out) >= wanted) continue;
-        const Vec2 way = Length(out) > kShortestSpan ? Unit(out) : Vec2(1, 0);
-        path[i] = OnGround(OnMap(foot) + way * wanted, path[i].y);
+    const Vec2 middle = OnMap(foot);
+    for (int round = 0; round < kKeepOutRounds; ++round) {
+        for (size_t i = 1; i < path.size(); ++i) {
+            const float radius = radii[std::min(i, radii.size() - 1)];
+            if (std::min(path[i - 1].y, path[i].y) - radius > foot.y + column.height * scale) continue;
+            const Vec2 from = OnMap(path[i - 1]), piece = OnMap(path[i]) - from;
+            const float length = Length(piece);
+            const float share =
+                i == 1 || length < kShortestSpan
+                    ? 1
+                    : std::clamp(glm::dot(middle - from, piece) / (length * length), 0.0f, 1.0f);
+            const Vec2 out = from + piece * share - middle;
+            const float wanted = column.radius * scale + radius;
+            if (Length(out) >= wanted) continue;
+            const Vec2 way = Length(out) > kShortestSpan ? Unit(out)
+                             : length > kShortestSpan    ? Vec2(-piece.y, piece.x) / length
+                                                         : Vec2(1, 0);
+            const Vec3 shift = OnGround(way * (wanted - Length(out)));
+            if (i > 1) path[i - 1] += shift;
+            path[i] += shift;
+        }
     }
 }
 
