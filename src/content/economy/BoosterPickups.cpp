@@ -73,7 +73,7 @@ void AddSign(Object& view, const PickupKind& kind) {
     sign.SetLocalScale(kSignScale);
     WorldCanvas& canvas = sign.Add<WorldCanvas>();
     canvas.facesCamera = true;
-    GivesWay& givesWay = sign.Add<GivesWay>();
+    kit::GivesWay& givesWay = sign.Add<kit::GivesWay>();
     givesWay.group = sign.Add<CanvasGroup>();
     givesWay.radius = canvas.unit * kSignSize / 2;
     Object& face = kit::Panel(sign, {.size = Vec2(kSignSize)}, kind.color).Owner();

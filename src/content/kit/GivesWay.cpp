@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphics.h"
 
-namespace coil {
+namespace coil::kit {
 namespace {
 
 constexpr float kFaint = 0.15f;
@@ -35,4 +35,4 @@ bool GivesWay::Covers() const {
                        HalfAngle(camera->sightRadius * kept.Scale().x, Length(toKept));
 }
 
-}  // namespace coil
+}  // namespace coil::kit

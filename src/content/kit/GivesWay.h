@@ -7,6 +7,8 @@ namespace coil {
 
 class CanvasGroup;
 
+namespace kit {
+
 // Fades a sign in the world while it stands in front of what the main camera keeps in sight, as the
 // scenery does.
 class GivesWay : public Component {
@@ -24,4 +26,5 @@ private:
     bool Covers() const;
 };
 
+}  // namespace kit
 }  // namespace coil
