@@ -38,6 +38,9 @@ out vec4 normalAndGloss;
 out float shineReach;
 #endif
 #endif
+#ifdef GIVES_WAY
+out vec3 fromCamera;
+#endif
 
 vec3 Finished(vec3 surface, vec3 light) {
     return mix(surface * paint.rgb, mix(surface, paint.rgb, paint.a), paintCovers) * light + emissionAndGloss.rgb;
@@ -53,6 +56,9 @@ void main() {
     vec3 squaredScale = rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz;
     facing = normalize((facing / max(squaredScale, 1e-12)) * mat3(rowX.xyz, rowY.xyz, rowZ.xyz));
     gl_Position = viewProjection * vec4(world, 1.0);
+#ifdef GIVES_WAY
+    fromCamera = world;
+#endif
 
     vec3 light = mix(vec3(1.0), Shade(facing), lit);
     float alpha = color.a * mix(paint.a, 1.0, paintCovers);

@@ -161,9 +161,9 @@ Vec3 Snake::GetPositionInSnakeV2(int n) const {
 }
 
 void Snake::UpdateTube() {
-    std::vector<Vec3>& points = tube->points;
-    points.assign(1, Owner().Position());
-    for (const Ref<SnakeBody> segment : snakeBodies) points.push_back(segment->Owner().Position());
+    chain.assign(1, Owner().Position());
+    for (const Ref<SnakeBody> segment : snakeBodies) chain.push_back(segment->Owner().Position());
+    TubePath(chain, tube->radii, tube->points);
 }
 
 void Snake::PlaySnakeFeverFx() {

@@ -65,6 +65,7 @@ public:
     Ref<SnakeMovement> snakeMovement;
     // From the head to the tail.
     std::vector<Ref<SnakeBody>> snakeBodies;
+    // Drawn through the head and the segments, with the folds of the chain eased.
     Ref<TubeRenderer> tube;
     // Holds the segments.
     Ref<Object> snakeBody;
@@ -88,6 +89,9 @@ private:
     void Grow(int segments);
     Vec3 Behind(const Object& leader) const;
     Task RefreshBellyNextFrame();
+
+    // The head and the segments where they are, which the tube is drawn through eased.
+    std::vector<Vec3> chain;
 };
 
 }  // namespace coil

@@ -1,6 +1,7 @@
 #include "foundation/VectorExtensions.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TubeRenderer.h"
+#include "snake/SnakeBody.h"
 #include "support/FieldTest.h"
 
 namespace coil {
@@ -21,10 +22,11 @@ TEST_F(SnakeMovementTest, HeadBodyAndCameraMoveAsOneAtAnyFrameRate) {
         const Vec3 settled = onScreen();
         for (int frame = 0; frame < fps; ++frame) {
             Frames(1);
-            const std::vector<Vec3>& points = TheSnake().tube->points;
-            ASSERT_EQ(points[0], TheSnake().Owner().Position());
-            for (size_t i = 1; i < points.size(); ++i) {
-                ASSERT_NEAR(Distance(points[i - 1], points[i]), 0.8f, 0.001f);
+            Vec3 ahead = TheSnake().Owner().Position();
+            ASSERT_EQ(TheSnake().tube->points[0], ahead);
+            for (const Ref<SnakeBody> segment : TheSnake().snakeBodies) {
+                ASSERT_NEAR(Distance(ahead, segment->Owner().Position()), 0.8f, 0.001f);
+                ahead = segment->Owner().Position();
             }
             ASSERT_LT(Distance(onScreen(), settled), 0.1f);
         }

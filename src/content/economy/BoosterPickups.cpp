@@ -2,6 +2,7 @@
 #include "content/economy/Economy.h"
 #include "content/economy/EconomyTuning.h"
 #include "content/kit/Fittings.h"
+#include "content/kit/GivesWay.h"
 #include "content/kit/Kit.h"
 #include "economy/boosters/BoosterPickup.h"
 #include "foundation/Layers.h"
@@ -10,6 +11,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphics.h"
 
 namespace coil {
 namespace {
@@ -19,6 +21,7 @@ using BoosterType = BoosterPickupData::BoosterType;
 constexpr float kRadius = 0.8f;
 constexpr float kSignHeight = 1.9f;
 constexpr float kSignScale = 1.25f;
+constexpr float kSignSize = 140;
 
 struct PickupKind {
     // In level files.
@@ -64,12 +67,16 @@ std::vector<PickupKind> MakeKinds(float seconds) {
     };
 }
 
-// A round sign that floats over the pad and faces the player.
+// A round sign that floats over the pad and faces the player. The head on the pad stands behind it.
 void AddSign(Object& view, const PickupKind& kind) {
     Object& sign = view.AddChild("Sign", {0, kSignHeight, 0});
     sign.SetLocalScale(kSignScale);
-    sign.Add<WorldCanvas>().facesCamera = true;
-    Object& face = kit::Panel(sign, {.size = Vec2(140)}, kind.color).Owner();
+    WorldCanvas& canvas = sign.Add<WorldCanvas>();
+    canvas.facesCamera = true;
+    kit::GivesWay& givesWay = sign.Add<kit::GivesWay>();
+    givesWay.group = sign.Add<CanvasGroup>();
+    givesWay.radius = canvas.unit * kSignSize / 2;
+    Object& face = kit::Panel(sign, {.size = Vec2(kSignSize)}, kind.color).Owner();
     kit::Panel(face, {.size = Vec2(120)}, kWhite);
     kit::Icon(face, kind.data.Icon, {.size = Vec2(92)});
     Object& mark = kit::Panel(face, {{50, -50}, Vec2(54)}, theme::kInk).Owner();

@@ -60,7 +60,7 @@ void BuildGate(Object& root, const Coastline& coast, float z, LevelEvent& event)
     const Coastline::Extent extent = *coast.AlongX(z);
     MeshBuilder mesh;
     AddFence(mesh, extent.from - 0.3f, extent.to + 0.3f);
-    const MaterialPtr wood = MakeMaterial({});
+    const MaterialPtr wood = MakeMaterial({.givesWay = true});
 
     Object& unlocked = root.AddChild("OpenedGate", kForward * z);
     unlocked.Add<MeshRenderer>(mesh.Build(), wood);

@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TubeRenderer.h"
 #include "platform/ui/Canvas.h"
 
 namespace coil {
@@ -24,6 +25,9 @@ constexpr int kBillsUpFront = 256;
 // A bill's trigger reaches down this far, so the head takes a pile of any height as a whole.
 constexpr float kBillReach = 40;
 constexpr float kMachineRadius = 0.95f;
+// Round the corners of the box and its slot, and up to the funnel's rim.
+constexpr float kMachineReach = 1.2f;
+constexpr float kMachineHeight = 1.85f;
 
 MeshPtr MakeBillMesh() {
     constexpr Color kPaper = Color::Hex(0x5cec8c), kPrint = Color::Hex(0x22a558);
@@ -52,7 +56,7 @@ MeshPtr MakeMachineMesh() {
 
 void AddMachineLooks(MoneyMachine& machine) {
     Object& body = machine.Owner().AddChild("Body");
-    body.Add<MeshRenderer>(MakeMachineMesh(), MakeMaterial({.gloss = 0.45f}));
+    body.Add<MeshRenderer>(MakeMachineMesh(), MakeMaterial({.gloss = 0.45f, .givesWay = true}));
     body.Add<BlobShadow>(1.15f);
     Object& sign = body.AddChild("Sign", {0, 0.62f, -0.67f});
     sign.Add<WorldCanvas>();
@@ -134,6 +138,10 @@ MoneyMachine& BuildMachine(Object& parent, Vec3 place, const Template<Money>& bi
     AddPiles(machine);
     AddMachineLooks(machine);
     AddMachineWall(object);
+    // The body winds round the machine, as the head slides past it.
+    TubeClearance& clearance = object.Add<TubeClearance>();
+    clearance.radius = kMachineReach;
+    clearance.height = kMachineHeight;
     return machine;
 }
 

@@ -126,7 +126,8 @@ void BuildScenery(Object& root, const LevelPlan& plan) {
     AddJetties(gardener.plants, plan);
     if (plan.type == LevelPlan::Type::Boss) AddArena(root, plan);
 
-    root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(), MakeMaterial({.gloss = 0}));
+    root.AddChild("Scenery").Add<MeshRenderer>(gardener.plants.Build(),
+                                               MakeMaterial({.gloss = 0, .givesWay = true}));
     root.AddChild("Shade").Add<MeshRenderer>(
         gardener.shadows.Build(), MakeMaterial({.color = theme::kInk.WithAlpha(0.16f), .lit = false}));
 }

@@ -13,13 +13,17 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "snake/Item.h"
+#include "snake/Snake.h"
 #include "snake/SnakeManager.h"
+#include "snake/SnakeSize.h"
 
 namespace coil {
 namespace {
 
 constexpr int kPooledBones = 32;
 constexpr float kShakeSeconds = 0.3f;
+// Round the skull, in its own scale, which is larger than the neck's.
+constexpr float kSkullInSight = 0.8f;
 
 SnakeContent::CameraTuning ReadCamera(const Json& json) {
     json.AllowOnly({"offset", "pitch", "fieldOfView", "speed", "distancePerLevel"});
@@ -57,7 +61,7 @@ Template<Item>::Builder BoneBuilder() {
 }
 
 // The lens is a child of the rig that follows the snake, so that a shake does not throw the rig off.
-void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
+Camera& BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
     Object& rig = scene.AddRoot("MainCamera");
     rig.SetPose({tuning.offset, FromEuler({tuning.pitch, 0, 0})});
     CameraFollow& follow = rig.Add<CameraFollow>();
@@ -75,6 +79,8 @@ void BuildCamera(Scene& scene, const SnakeContent::CameraTuning& tuning) {
     camera.hasSky = false;
     camera.skyTop = theme::kSky;
     camera.skyBottom = theme::kSea;
+    camera.sightRadius = kSkullInSight;
+    return camera;
 }
 
 }  // namespace
@@ -85,9 +91,12 @@ void LoadSnake(Content& content) {
 }
 
 void BuildSnake(MainScene& main) {
-    main.managers.AddChild("SnakeManager").Add<SnakeManager>().snakePrefab =
-        MakeSnakeTemplate(*main.content.snake);
-    BuildCamera(main.scene, main.content.snake->camera);
+    SnakeManager& manager = main.managers.AddChild("SnakeManager").Add<SnakeManager>();
+    manager.snakePrefab = MakeSnakeTemplate(*main.content.snake);
+    Camera& camera = BuildCamera(main.scene, main.content.snake->camera);
+    // Scenery gives way to the head.
+    manager.onSnakeCreated.Register(
+        &camera, [&camera](Snake& snake) { camera.keptInSight = snake.snakeBelly->snakeHead->Owner(); });
     BuildFloatingNumbers(main.managers);
 }
 

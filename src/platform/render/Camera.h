@@ -36,6 +36,9 @@ public:
     bool hasSky = true;
     Color skyTop = kWhite;
     Color skyBottom = kWhite;
+    // A ball about this object, of this radius in its scale, that what gives way never hides.
+    Ref<Object> keptInSight;
+    float sightRadius = 1;
 };
 
 }  // namespace coil

@@ -38,6 +38,8 @@ struct Material {
     bool lit = true;
     // Vertex colours normally multiply the surface. This lays them over it instead, by their alpha.
     bool vertexColorsCover = false;
+    // Thins out where it stands between the camera and what the camera keeps in sight.
+    bool givesWay = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -15,6 +15,7 @@ constexpr float kRighting = 0.2f;
 // In a bend tighter than the tube is thick, the inner side of a ring would reach past the next ring and
 // turn the skin inside out. It keeps to this share of the way there.
 constexpr float kCreaseRoom = 0.85f;
+constexpr int kKeepOutRounds = 4;
 
 // Sideways and upward, from the belly round to the belly, where the seam does not show.
 const std::array<Vec2, kSides + 1> kCircle = [] {
@@ -42,7 +43,91 @@ float RoomToward(const TubeShape::Ring& ring, Vec3 out, const TubeShape::Ring& o
     return room > 0 ? room : std::numeric_limits<float>::infinity();
 }
 
+// Moves the pieces of the tube that pass through the column out sideways, each as a whole and away from the
+// column's middle, until the tube only touches it. Moving the points alone is not enough where the body winds
+// tightly round the column: two points clear of it on either side join across it. A few rounds settle the
+// pieces that moving their neighbours pushed back in. The first point stays, and the piece from it is moved
+// at its other end alone.
+void KeepOut(const TubeClearance& column, std::span<const float> radii, std::vector<Vec3>& path) {
+    const Vec3 foot = column.Owner().Position();
+    const float scale = column.Owner().Scale().x;
+    const Vec2 middle = OnMap(foot);
+    for (int round = 0; round < kKeepOutRounds; ++round) {
+        for (size_t i = 1; i < path.size(); ++i) {
+            const float radius = radii[std::min(i, radii.size() - 1)];
+            if (std::min(path[i - 1].y, path[i].y) - radius > foot.y + column.height * scale) continue;
+            const Vec2 from = OnMap(path[i - 1]), piece = OnMap(path[i]) - from;
+            const float length = Length(piece);
+            const float share =
+                i == 1 || length < kShortestSpan
+                    ? 1
+                    : std::clamp(glm::dot(middle - from, piece) / (length * length), 0.0f, 1.0f);
+            const Vec2 out = from + piece * share - middle;
+            const float wanted = column.radius * scale + radius;
+            if (Length(out) >= wanted) continue;
+            const Vec2 way = Length(out) > kShortestSpan ? Unit(out)
+                             : length > kShortestSpan    ? Vec2(-piece.y, piece.x) / length
+                                                         : Vec2(1, 0);
+            const Vec3 shift = OnGround(way * (wanted - Length(out)));
+            if (i > 1) path[i - 1] += shift;
+            path[i] += shift;
+        }
+    }
+}
+
+// A chain pushed back on itself may leave its first point, fold and come back past it, and the fold would
+// stick out behind it. Where the chain comes back so soon within the tube's thickness of its first point, it
+// is drawn straight from there to the last point that does, and so the fold stays where the tube begins.
+void TuckFold(float radius, std::vector<Vec3>& path) {
+    size_t last = 0;
+    float along = 0, farthest = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        along += Distance(path[i - 1], path[i]);
+        if (along > 2 * kPi * radius) break;
+        const float away = Distance(path[0], path[i]);
+        if (away < farthest && away < 2 * radius) last = i;
+        farthest = std::max(farthest, away);
+    }
+    for (size_t i = 1; i < last; ++i) {
+        path[i] = Lerp(path[0], path[last], static_cast<float>(i) / static_cast<float>(last));
+    }
+}
+
 }  // namespace
+
+void TubePath(std::vector<Vec3>& path, std::span<const float> radii, std::vector<Vec3>& eased) {
+    if (!radii.empty()) TuckFold(radii.front(), path);
+    eased.assign(path.begin(), path.end());
+    if (radii.empty()) return;
+    float total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += Distance(path[i - 1], path[i]);
+    float along = 0;
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        along += Distance(path[i - 1], path[i]);
+        // The window narrows toward the ends, so that they stay where they are.
+        const float reach = std::min({radii[std::min(i, radii.size() - 1)], along, total - along});
+        if (!(reach > kShortestSpan)) continue;
+        // The sum of the path's points over the window, each piece by its length within it.
+        Vec3 sum{};
+        const auto take = [&](size_t from, size_t to, float start, float lowest, float highest) {
+            const float length = Distance(path[from], path[to]);
+            const float first = std::max(lowest - start, 0.0f), last = std::min(highest - start, length);
+            if (last > first) sum += Lerp(path[from], path[to], (first + last) / 2 / length) * (last - first);
+        };
+        float start = along;
+        for (size_t k = i; k > 0 && start > along - reach; --k) {
+            start -= Distance(path[k - 1], path[k]);
+            take(k - 1, k, start, along - reach, along + reach);
+        }
+        start = along;
+        for (size_t k = i; k + 1 < path.size() && start < along + reach; ++k) {
+            take(k, k + 1, start, along - reach, along + reach);
+            start += Distance(path[k], path[k + 1]);
+        }
+        eased[i] = sum / (2 * reach);
+    }
+    for (const TubeClearance* column : Roster<TubeClearance>::Members()) KeepOut(*column, radii, eased);
+}
 
 void TubeShape::Build(const TubeRenderer& tube, Vec3 origin) {
     rings.clear();

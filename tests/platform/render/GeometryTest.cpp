@@ -121,5 +121,32 @@ TEST(TubeShape, KeepsFacingOutwardInBendsTighterThanItIsThick) {
     }
 }
 
+// The loop that the player closes must look where it is, while a chain that crumples is smoothed over.
+TEST(TubeShape, EasesOnlyWhatBendsTighterThanTheTubeIsThick) {
+    std::vector<Vec3> straight, zigzag;
+    for (int i = 0; i <= 12; ++i) {
+        straight.push_back(kForward * (0.8f * static_cast<float>(i)));
+        zigzag.push_back(straight.back() + kRight * (i % 2 ? 0.4f : -0.4f));
+    }
+    const std::tuple<const char*, std::vector<Vec3>, float, float> cases[] = {
+        {"a straight tube", straight, 1, 0.001f},
+        {"a bend five times as wide as the tube", Arc(5), 1, 0.05f},
+        {"a crumpled chain", zigzag, 1, 0.65f},
+    };
+    for (const auto& [name, points, radius, farthest] : cases) {
+        std::vector<Vec3> chain = points, eased;
+        TubePath(chain, std::vector{radius}, eased);
+        ASSERT_EQ(eased.size(), points.size()) << name;
+        EXPECT_EQ(eased.front(), points.front()) << name;
+        EXPECT_EQ(eased.back(), points.back()) << name;
+        float moved = 0;
+        for (size_t i = 0; i < points.size(); ++i) moved = std::max(moved, Distance(eased[i], points[i]));
+        EXPECT_LE(moved, farthest) << name;
+        if (farthest < 0.5f) continue;
+        // What is left of the zigzag is well within the tube.
+        for (size_t i = 2; i + 2 < eased.size(); ++i) EXPECT_LT(std::abs(eased[i].x), 0.15f) << name << i;
+    }
+}
+
 }  // namespace
 }  // namespace coil

@@ -44,6 +44,8 @@ std::vector<ScenePainter::Rehearsal> ScenePainter::UsualRehearsals() {
             RehearsalOf({}),
             RehearsalOf({}, Paint::SeeThrough),
             RehearsalOf({.pattern = Pattern::Checker}),
+            RehearsalOf({.givesWay = true}),
+            RehearsalOf({.finish = Finish::Shiny, .givesWay = true}),
             RehearsalOf({.kind = Kind::Figure, .finish = Finish::Tiny}),
             RehearsalOf({.kind = Kind::Figure, .finish = Finish::Shiny}),
             RehearsalOf({.pattern = Pattern::Spots, .finish = Finish::Shiny}),

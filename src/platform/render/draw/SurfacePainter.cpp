@@ -107,7 +107,7 @@ void SurfacePainter::AddIfSeen(const View& view, const Model& model, const Mater
 void SurfacePainter::Add(const Model& model, const Material& material, const Mat4& matrix, Vec4 playback) {
     if (material.color.a <= 0 || model.indexCount == 0) return;
     const Batch batch{.pass = PassOf(material, model),
-                      .variant = {model.kind, material.pattern, FinishOf(material, model)},
+                      .variant = {model.kind, material.pattern, FinishOf(material, model), material.givesWay},
                       .modelSerial = model.serial,
                       .lit = material.lit && material.pattern != Pattern::Lava,
                       .paintCovers = material.vertexColorsCover,

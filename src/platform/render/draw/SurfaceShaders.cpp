@@ -10,10 +10,12 @@ constexpr std::string_view kKinds[] = {"MESH", "FIGURE", "TUBE"};
 constexpr std::string_view kFinishes[] = {"MATTE", "SHINY", "TINY"};
 
 std::string DefinesOf(const SurfaceVariant& variant) {
-    return fmt::format("#define {}\n#define {}\n#define {}\n#define MOST_LIMBS {}\n#define MOST_CLIPS {}\n{}",
-                       kPatterns[static_cast<int>(variant.pattern)], kKinds[static_cast<int>(variant.kind)],
-                       kFinishes[static_cast<int>(variant.finish)], Figure::kMostLimbs, Figure::kMostClips,
-                       variant.pattern == Pattern::None ? "" : "#define PATTERNED");
+    return fmt::format(
+        "#define {}\n#define {}\n#define {}\n#define MOST_LIMBS {}\n#define MOST_CLIPS {}\n{}\n{}",
+        kPatterns[static_cast<int>(variant.pattern)], kKinds[static_cast<int>(variant.kind)],
+        kFinishes[static_cast<int>(variant.finish)], Figure::kMostLimbs, Figure::kMostClips,
+        variant.pattern == Pattern::None ? "" : "#define PATTERNED",
+        variant.givesWay ? "#define GIVES_WAY" : "");
 }
 
 }  // namespace

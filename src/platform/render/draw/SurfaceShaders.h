@@ -19,6 +19,7 @@ struct SurfaceVariant {
     Model::Kind kind = Model::Kind::Mesh;
     Pattern pattern = Pattern::None;
     Finish finish = Finish::Matte;
+    bool givesWay = false;
 
     auto operator<=>(const SurfaceVariant&) const = default;
 };

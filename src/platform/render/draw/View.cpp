@@ -41,6 +41,9 @@ View::View(const Camera& camera)
     toSun = light ? -light->Owner().Forward() : kToDefaultSun;
     sunColor = light ? light->color : Light::kDaylight;
     ambientColor = light ? light->ambient : Light::kDayShade;
+    if (const Ref<Object> kept = camera.keptInSight) {
+        sight = Vec4(kept->Position() - origin, camera.sightRadius * kept->Scale().x);
+    }
 
     const Vec2 half = camera.HalfView();
     sides = {Unit(ahead * half.x + right), Unit(ahead * half.x - right), Unit(ahead * half.y + up),
@@ -69,6 +72,7 @@ void View::Use(const gl::Program& program) const {
     program.Set("skyBottom", camera.skyBottom);
     program.Set("screenHeight", Screen::Size().y);
     program.Set("glintZoom", GlintZoom(origin.y));
+    program.Set("sight", sight);
     program.Set("seconds", static_cast<float>(std::fmod(Time::Now(), kClockPeriod)));
 }
 

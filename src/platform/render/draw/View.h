@@ -25,6 +25,9 @@ struct View {
     Mat4 viewProjection;
     Vec3 toSun;
     Color sunColor, ambientColor;
+    // The middle of the ball that the camera keeps in sight, relative to the origin, and its radius; none
+    // when the radius is 0.
+    Vec4 sight{};
 
 private:
     // The inward normals of the four sides of the view.
