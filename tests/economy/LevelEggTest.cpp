@@ -70,6 +70,22 @@ TEST_F(LevelEggTest, AnEggLandsOnFreeGroundOrStaysWhereItIs) {
     EXPECT_TRUE(stranded->active);
 }
 
+// A head rides as high above the ground as it is large, and a boosted one higher than an egg looks down.
+TEST_F(LevelEggTest, EggsDroppedAtABigHeadLandOnTheGround) {
+    Enter(kCrowd);
+    TheSnake().Owner().SetLocalScale(7);
+    StandAt({0, -6});
+    const int before = Prefs::GetInt("eggInventory");
+    EggMetaController::Require().Get3Eggs();
+    // Where a flyer was caught.
+    EggMetaController::Require().SpawnEgg({-6, 7, 6});
+    Seconds(1.1f);
+    // So big a head takes some of them as soon as they are ready.
+    const int taken = (Prefs::GetInt("eggInventory") - before) / 5;
+    EXPECT_EQ(Count<Egg>() + taken, 4u);
+    for (const Ref<Egg> egg : World::FindAll<Egg>()) EXPECT_NEAR(egg->Owner().Position().y, 0, 0.01f);
+}
+
 TEST_F(LevelEggTest, EggsStayOnTheSnakesSideOfAWall) {
     Enter(kCrowd);
     const float wall = Physics::Raycast({kUp, kForward}, Physics::kEndless, layers::kWall).value().point.z;

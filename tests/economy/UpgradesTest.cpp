@@ -22,6 +22,9 @@ protected:
     static UpgradePopup& Panel() { return *UpgradePopup::instance; }
     static UpgradePopupEntry& SpeedRow() { return *Panel().entries[0]; }
     UpgradeConfigData& Speed() { return *content->speedUpgrade; }
+    static int LastRow(const UpgradeConfigData& option) {
+        return static_cast<int>(option.upgrade.size()) - 1;
+    }
 };
 
 TEST_F(UpgradesTest, ARowBuysTheNextLevelAndMovesOn) {
@@ -70,18 +73,20 @@ TEST_F(UpgradesTest, ARowWhoseVideoFailsTakesTheCoinsThatHaveComeInSince) {
 }
 
 TEST_F(UpgradesTest, AtTheLastLevelTheRowGoesAndNothingIsSold) {
-    Store("SPEED_Speed", 59);
-    Store("COINS", 1'000'000);
+    Boot();
+    const int lastRow = LastRow(Speed());
+    Store("SPEED_Speed", lastRow - 1);
+    Store("COINS", Speed().upgrade.back().price);
     OpenPanel();
     Tap("UpgradeSpeed");
     EXPECT_FALSE(SpeedRow().Owner().IsActive());
     const int coins = Coins();
     Speed().Upgrade();
     EXPECT_EQ(Coins(), coins);
-    EXPECT_EQ(Speed().GetLevel(), 60);
+    EXPECT_EQ(Speed().GetLevel(), lastRow);
 
     Speed().UpgradeFree();
-    EXPECT_EQ(Speed().GetLevel(), 61);
+    EXPECT_EQ(Speed().GetLevel(), lastRow + 1);
     EXPECT_EQ(Speed().GetPrice(), -1);
     EXPECT_EQ(Speed().GetValue(), Speed().upgrade.back().value);
 }
@@ -94,9 +99,10 @@ TEST_F(UpgradesTest, StoredLevelsAndCountsAreBroughtIntoRange) {
     TakeVideo("UpgradeSpeed");
     EXPECT_EQ(Speed().GetLevel(), 1);
     EXPECT_EQ(Prefs::GetInt("SPEED_7"), 1);
-    EXPECT_EQ(content->capacityUpgrade->GetLevel(), 160);
+    const UpgradeConfigData& capacity = *content->capacityUpgrade;
+    EXPECT_EQ(capacity.GetLevel(), LastRow(capacity));
     content->capacityUpgrade->UpgradeFree();
-    EXPECT_EQ(content->capacityUpgrade->GetValue(), 2447);
+    EXPECT_EQ(capacity.GetValue(), capacity.upgrade.back().value);
 }
 
 TEST_F(UpgradesTest, SteeringClosesThePanelWhichTakesNoPressesAsItLeaves) {

@@ -16,7 +16,7 @@ namespace {
 using namespace anatomy;
 
 // An egg looks for ground as far down as it is large, before it shrinks away to grow to the snake's size.
-// Dropped at the height of a big snake's head, it needs to be this large to find any.
+// It looks from the ground that it fell to, so it also finds ground a little lower beside it.
 constexpr float kScaleAtBirth = 5;
 // Drawn larger than it is, so that it is not lost among the flowers of a late level.
 constexpr float kShownSize = 1.5f;

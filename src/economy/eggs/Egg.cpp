@@ -28,6 +28,12 @@ void Egg::Wake() {
 void Egg::Start() {
     collider->SetEnabled(false);
     tween->clip.steps.at(0).to = Vec3(Snake::Require().HeadScale());
+    // Dropped at the height of a big head or a flying creature, it would look for ground beside it in vain
+    // and hang in the air where no head can touch it.
+    if (const auto ground =
+            Physics::Raycast({Owner().Position(), kDown}, Physics::kEndless, environmentMask)) {
+        Owner().SetPosition(ground->point);
+    }
     InitAngle();
     JumpEgg();
     tween->Play();

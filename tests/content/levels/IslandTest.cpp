@@ -1,6 +1,8 @@
 #include <set>
 
 #include "crowd/Eatable.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/upgrades/UpgradeConfigData.h"
 #include "foundation/Layers.h"
 #include "levels/LevelEvent.h"
 #include "levels/UpgradeTrigger.h"
@@ -11,6 +13,10 @@ namespace coil {
 namespace {
 
 constexpr float kCell = 0.5f;
+
+int LastRow(const UpgradeConfigData& option) {
+    return static_cast<int>(option.upgrade.size()) - 1;
+}
 
 class IslandTest : public LevelTest {
 protected:
@@ -78,16 +84,32 @@ TEST_F(IslandTest, EveryLevelIsWalledInAndAllOfItOpensUp) {
 
 TEST_F(IslandTest, NeitherTheFastestNorTheLargestSnakeNorItsPreyGetsOut) {
     frameSeconds = 1.0f / 30;
-    for (const auto& [level, length] : {std::pair{kMeadow, 0}, {kMeadow, 44}, {7, 10}, {30, 35}}) {
-        SCOPED_TRACE(fmt::format("level {}, length {}", level, length));
-        Store("SPEED_Speed", 60);
+    Boot();
+    const int fastest = LastRow(*content->speedUpgrade), largest = LastRow(*content->lengthUpgrade);
+    struct Case {
+        int level, length;
+        bool boosted;
+    };
+    for (const auto& [level, length, boosted] : {Case{kMeadow, 0, false},
+                                                 {kMeadow, largest, false},
+                                                 {7, 10, false},
+                                                 {30, 35, false},
+                                                 {150, largest, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, length {}{}", level, length, boosted ? ", boosted" : ""));
+        Store("SPEED_Speed", fastest);
         Store("LENGTH_Length", length);
         LaunchAtLevel(level);
+        if (boosted) BoosterManager::Instance().LenghtBoost.ActivateBooster();
+        const Vec3 start = TheSnake().Owner().Position();
         for (int leg = 0; leg < 12; ++leg) {
             const float angle = 2.4f * static_cast<float>(leg);
             Steer({std::sin(angle), std::cos(angle)});
             Seconds(1.5f + LevelScale() / 4);
             ASSERT_GT(DepthOf(TheSnake().Owner()), -0.05f);
+            // The first leg leads up the island. A head too large to find the ground ahead stands still.
+            if (leg == 0) {
+                EXPECT_GT(Distance(start, TheSnake().Owner().Position()), LevelScale());
+            }
         }
         for (const auto& creature : TheSetup().Owner().AllInChildren<Eatable>()) {
             EXPECT_GT(DepthOf(creature->Owner()), 0) << creature->Owner().Name();
