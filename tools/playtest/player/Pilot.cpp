@@ -115,10 +115,12 @@ void Pilot::Begin(Errand next, const LevelStructure& level) {
     lastErrand = errand = next;
     errandStart = Time::Now();
     steppingOut = false;
-    // In a level that has outgrown the snake, the walk to a zone alone can take minutes.
+    // In a level that has outgrown the snake, the walk to a zone alone can take minutes, and so can the
+    // unloading of a large belly, a bone at each physics step.
     const std::optional<Vec2> goal = GoalOf(level);
     const float walk = goal ? kDetour * Distance(helm.Head(), *goal) / std::max(helm.Speed(), 1.0f) : 0;
-    patience = kPatienceSeconds + walk;
+    const float unloading = next == Errand::Deliver ? static_cast<float>(Bones()) * Time::FixedStep() : 0;
+    patience = kPatienceSeconds + walk + unloading;
 }
 
 std::optional<Vec2> Pilot::GoalOf(const LevelStructure& level) const {
