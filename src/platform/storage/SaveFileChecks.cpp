@@ -54,7 +54,6 @@ bool IsPageSize(std::uintmax_t bytes) {
     return bytes >= kSmallestPage && bytes <= kLargestPage && (bytes & (bytes - 1)) == 0;
 }
 
-// After its header, the log is a row of pages. Each has a header that starts with its number.
 // A file that is there but cannot be read is the disk's fault, and not damage.
 std::ifstream OpenToRead(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -62,6 +61,7 @@ std::ifstream OpenToRead(const fs::path& file) {
     return in;
 }
 
+// After its header, the log is a row of pages. Each has a header that starts with its number.
 bool LogHolds(const fs::path& log, std::uintmax_t page) {
     if (!exists(log)) return false;
     std::ifstream in = OpenToRead(log);
